@@ -1,0 +1,20 @@
+#!/bin/sh
+# Installs the Debian 12 packages Mirax needs to build, test and run; only what is missing.
+set -e
+PACKAGES="cmake ninja-build g++ pkg-config clang libclang-rt-14-dev
+  qt6-base-dev qt6-svg-dev libqt6svg6-dev libgl-dev
+  libqcustomplot-dev libqcustomplot2.1-qt6
+  libgtest-dev libgmock-dev googletest libbenchmark-dev
+  fonts-liberation2 xvfb xauth libwmf-bin imagemagick python3-pandas"
+
+missing=""
+for p in $PACKAGES; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+done
+[ -z "$missing" ] && exit 0
+
+echo "Instaluję brakujące pakiety:$missing"
+if [ "$(id -u)" -eq 0 ]; then SUDO=""; else SUDO="sudo"; fi
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq --no-install-recommends $missing

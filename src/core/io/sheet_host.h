@@ -1,0 +1,66 @@
+// SheetHost: what the file readers and writers need of the sheet window they work for.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "settings/config.h"
+#include "sheet/data_sheet.h"
+
+namespace mirax {
+
+class DelimitedPreview;
+
+// A rectangle of the import wizard's preview, inclusive, in preview coordinates (row and
+// column 0 are the numbering row and column).
+struct PreviewRange {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
+struct ImportRanges {
+    PreviewRange data;
+    PreviewRange names;
+    PreviewRange units;
+    PreviewRange comment;
+};
+
+// Implemented by the sheet window (Tf_grid) and by mirax-cli.
+class SheetHost {
+public:
+    virtual ~SheetHost() = default;
+
+    virtual TDataSheet& Sheet() = 0;
+    virtual const TConfig& Settings() const = 0;
+    // A settings change as the sheet window's ApplyConfig makes it: the settings copy is
+    // replaced and the sheet resized (new empty columns get their header and format).
+    virtual void ApplyConfig(const TConfig& settings) = 0;
+
+    virtual std::string Caption() const = 0;
+    virtual void SetCaption(const std::string& caption) = 0;
+    virtual std::string Comment() const = 0;
+    virtual void SetComment(const std::string& comment) = 0;
+
+    // A native reader found the sheet too small: open a new window with `settings` and load
+    // `path` there. The dispatcher then closes this host's window.
+    virtual void OpenInLargerSheet(const TConfig& settings, const std::string& path) = 0;
+
+    // The import wizard; nullopt when the user cancels.
+    virtual std::optional<ImportRanges> RunImportWizard(const DelimitedPreview& preview) = 0;
+
+    // The naming step before a save or an analysis; false when the user cancels.
+    virtual bool NameColumns() = 0;
+
+    // The description dialog after a load (comment not empty, show_comment_on_open set).
+    virtual void ShowDescription() = 0;
+
+    // A failure the user must see, e.g. "Próba zapisu danych do pliku ... nie powiodła się."
+    virtual void ShowMessage(const std::string& title, const std::string& text) = 0;
+
+    // The hourglass cursor while a file is read or written.
+    virtual void SetBusy(bool /*busy*/) {}
+};
+
+}  // namespace mirax

@@ -1,0 +1,228 @@
+// Formatting and parsing of cell texts by a column's number format.
+#include "sheet/cell_format.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include "settings/number_text.h"
+
+namespace mirax {
+
+namespace {
+
+constexpr int kSignificantDigits = 15;
+
+// The 15 significant digits of |value| and the decimal exponent of the first one.
+struct Decimal {
+    char digits[kSignificantDigits];
+    int exponent;
+};
+
+Decimal ToDecimal(double magnitude) {
+    char buffer[40];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                                   std::chars_format::scientific, kSignificantDigits - 1);
+    Decimal d{};
+    int n = 0;
+    const char* p = buffer;
+    for (; p != end && *p != 'e'; ++p) {
+        if (*p >= '0' && *p <= '9' && n < kSignificantDigits) d.digits[n++] = *p;
+    }
+    while (n < kSignificantDigits) d.digits[n++] = '0';
+    int exponent = 0;
+    if (p != end) std::from_chars(p + 1 + (p[1] == '+'), end, exponent);
+    d.exponent = exponent;
+    (void)ec;
+    return d;
+}
+
+// Integer digits and `decimals` fraction digits of |value| rounded half away from zero.
+void RoundedDigits(double magnitude, int decimals, std::string& integer, std::string& fraction) {
+    integer.clear();
+    fraction.assign(static_cast<std::size_t>(decimals), '0');
+    if (magnitude == 0.0) {
+        integer = "0";
+        return;
+    }
+    Decimal d = ToDecimal(magnitude);
+    // Digit k of d stands at the place 10^(exponent - k); keep places down to 10^-decimals.
+    int keep = d.exponent + 1 + decimals;
+    std::string kept;
+    if (keep >= 0) {
+        kept.assign(d.digits, d.digits + std::min(keep, kSignificantDigits));
+        if (keep < kSignificantDigits && d.digits[keep] >= '5') {
+            int i = static_cast<int>(kept.size()) - 1;
+            while (i >= 0 && kept[static_cast<std::size_t>(i)] == '9') kept[static_cast<std::size_t>(i--)] = '0';
+            if (i >= 0) {
+                ++kept[static_cast<std::size_t>(i)];
+            } else {
+                kept.insert(kept.begin(), '1');
+                ++keep;
+            }
+        }
+        if (static_cast<int>(kept.size()) < keep) kept.append(static_cast<std::size_t>(keep) - kept.size(), '0');
+    }
+    // kept now holds the digits from the leading place down to 10^-decimals.
+    int integer_digits = static_cast<int>(kept.size()) - decimals;
+    if (integer_digits > 0) {
+        integer.assign(kept, 0, static_cast<std::size_t>(integer_digits));
+        fraction.assign(kept, static_cast<std::size_t>(integer_digits), std::string::npos);
+    } else {
+        integer = "0";
+        std::string padded(static_cast<std::size_t>(-integer_digits), '0');
+        padded += kept;
+        fraction = padded.substr(0, static_cast<std::size_t>(decimals));
+    }
+    std::size_t first = integer.find_first_not_of('0');
+    integer = first == std::string::npos ? "0" : integer.substr(first);
+}
+
+bool AllZero(const std::string& text) { return text.find_first_not_of('0') == std::string::npos; }
+
+// The integer part of FloatToPointText(value) without one leading sign.
+std::size_t IntegerTextLength(double value) {
+    std::string text = FloatToPointText(value);
+    std::size_t length = text.find('.');
+    if (length == std::string::npos) length = text.size();
+    if (!text.empty() && (text[0] == '+' || text[0] == '-')) --length;
+    return length;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A plain decimal text whose value the format's rounding cannot change: no blanks, no
+// exponent, at most `decimals` decimals and at most 15 significant digits.
+bool IsAlreadyRounded(std::string_view text, int decimals) {
+    std::size_t i = 0;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
+    int significant = 0;
+    bool seen_nonzero = false;
+    bool any_digit = false;
+    bool nonzero = false;
+    int fraction_digits = -1;
+    for (; i < text.size(); ++i) {
+        char c = text[i];
+        if (IsDigit(c)) {
+            any_digit = true;
+            if (c != '0') seen_nonzero = nonzero = true;
+            if (seen_nonzero) ++significant;
+            if (fraction_digits >= 0) ++fraction_digits;
+        } else if ((c == '.' || c == ',') && fraction_digits < 0) {
+            fraction_digits = 0;
+        } else {
+            return false;
+        }
+    }
+    // A negative zero must come back as 0, as the rounding route gives it.
+    if (!nonzero && !text.empty() && text[0] == '-') return false;
+    return any_digit && significant <= kSignificantDigits && fraction_digits <= decimals;
+}
+
+}  // namespace
+
+CellFormat CellFormat::Parse(std::string_view format) {
+    if (format.empty()) format = "@";
+    CellFormat f;
+    std::size_t point = format.find('.');
+    f.integer_positions = static_cast<int>(point == std::string_view::npos ? format.size() : point);
+    f.decimals = point == std::string_view::npos ? 0 : static_cast<int>(format.size() - point - 1);
+    f.unrounded = format.back() == '@';
+    f.pattern = format.front() == '@';
+    return f;
+}
+
+std::string FormatPattern(double value, std::string_view pattern) {
+    std::size_t first = pattern.find_first_of("0#.");
+    if (first == std::string_view::npos) return std::string(pattern);
+    std::size_t last = pattern.find_last_of("0#.");
+    std::string_view prefix = pattern.substr(0, first);
+    std::string_view body = pattern.substr(first, last - first + 1);
+    std::string_view suffix = pattern.substr(last + 1);
+
+    std::size_t point = body.find('.');
+    std::string_view int_part = body.substr(0, point);
+    std::string_view frac_part = point == std::string_view::npos ? "" : body.substr(point + 1);
+    int min_integer = 0;
+    for (char c : int_part) min_integer += c == '0';
+    int min_decimals = 0, max_decimals = 0;
+    for (char c : frac_part) {
+        if (c == '0') min_decimals = ++max_decimals;
+        else if (c == '#') ++max_decimals;
+    }
+
+    if (!std::isfinite(value)) return FloatToPointText(value);
+    std::string integer, fraction;
+    RoundedDigits(std::fabs(value), max_decimals, integer, fraction);
+    while (static_cast<int>(fraction.size()) > min_decimals && fraction.back() == '0') fraction.pop_back();
+    if (integer == "0" && min_integer == 0) integer.clear();
+    if (static_cast<int>(integer.size()) < min_integer) {
+        integer.insert(0, static_cast<std::size_t>(min_integer) - integer.size(), '0');
+    }
+    bool negative = value < 0 && !(AllZero(integer) && AllZero(fraction));
+
+    std::string out(prefix);
+    if (negative) out += '-';
+    out += integer;
+    if (!fraction.empty()) {
+        out += '.';
+        out += fraction;
+    }
+    out += suffix;
+    return out;
+}
+
+std::string RoundToDecimals(double value, int decimals) {
+    if (decimals < 0) decimals = 0;
+    if (!std::isfinite(value)) return FloatToPointText(value);
+    std::string integer, fraction;
+    RoundedDigits(std::fabs(value), decimals, integer, fraction);
+    bool negative = value < 0 && !(AllZero(integer) && AllZero(fraction));
+    std::string out;
+    out.reserve(integer.size() + fraction.size() + 2);
+    if (negative) out += '-';
+    out += integer;
+    if (decimals > 0) {
+        out += '.';
+        out += fraction;
+    }
+    return out;
+}
+
+std::string FormatCell(double value, std::string_view format, const CellFormat& f) {
+    if (format.empty()) format = "@";
+    if (f.unrounded) {
+        if (f.pattern) return FloatToPointText(value);
+        if (IntegerTextLength(value) > static_cast<std::size_t>(f.integer_positions)) return "#";
+        return FloatToPointText(value);
+    }
+    if (f.pattern) {
+        std::string pattern(format.substr(1));
+        for (char& c : pattern) {
+            if (c == ',') c = '.';
+        }
+        std::string out = FormatPattern(value, pattern);
+        for (char& c : out) {
+            if (c == ',') c = '.';
+        }
+        return out;
+    }
+    if (IntegerTextLength(value) > static_cast<std::size_t>(f.integer_positions)) return "#";
+    return RoundToDecimals(value, f.decimals);
+}
+
+std::string FormatCell(double value, std::string_view format) {
+    return FormatCell(value, format, CellFormat::Parse(format));
+}
+
+double ParseCell(std::string_view text, const CellFormat& f) {
+    if (f.unrounded) return PointTextToFloat(text);
+    if (IsAlreadyRounded(text, f.decimals)) return PointTextToFloat(text);
+    return PointTextToFloat(RoundToDecimals(PointTextToFloat(text), f.decimals));
+}
+
+double ParseCell(std::string_view text, std::string_view format) {
+    return ParseCell(text, CellFormat::Parse(format));
+}
+
+}  // namespace mirax

@@ -1,0 +1,466 @@
+// TDataSheet: block-allocated cells, formats interned per column, L(c) kept up to date.
+#include "sheet/data_sheet.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "error.h"
+#include "settings/number_text.h"
+
+namespace mirax {
+
+namespace {
+
+constexpr int kBlockBits = 12;
+constexpr int kBlockSize = 1 << kBlockBits;
+constexpr int kBlockMask = kBlockSize - 1;
+constexpr std::size_t kMaxFormats = 65535;
+
+// Values and the format each cell was written with; format index 0 marks an empty cell.
+struct CellBlock {
+    std::array<double, kBlockSize> values{};
+    std::array<std::uint16_t, kBlockSize> format_index{};
+    int filled = 0;
+};
+
+const std::string kNoText;
+
+std::string CellIndex(int c, int r) {
+    return "[" + std::to_string(c) + "][" + std::to_string(r) + "]";
+}
+
+std::string Bracketed(int i) { return "[" + std::to_string(i) + "]"; }
+
+}  // namespace
+
+struct TDataSheet::Column {
+    std::int32_t kind = 0;
+    std::int32_t parent1 = 0;
+    std::int32_t parent2 = 0;
+    double param_a = 0.0;
+    double param_b = 0.0;
+    double param_c = 0.0;
+    std::string header[kHeaderRows];
+    CellFormat parsed_format = CellFormat::Parse("");
+    std::vector<std::unique_ptr<CellBlock>> blocks;
+    // formats[i] and parsed[i] describe format index i; index 0 is the empty cell.
+    std::vector<std::string> formats{std::string()};
+    std::vector<CellFormat> parsed{CellFormat()};
+    std::uint16_t current_format = 0;  // index of header[kHeaderFormat], 0 until interned
+    std::int64_t filled = 0;
+    int length = 0;
+
+    const CellBlock* Block(int r) const {
+        std::size_t b = static_cast<std::size_t>(r >> kBlockBits);
+        return b < blocks.size() ? blocks[b].get() : nullptr;
+    }
+    bool Filled(int r) const {
+        const CellBlock* block = Block(r);
+        return block && block->format_index[r & kBlockMask] != 0;
+    }
+    std::uint16_t InternCurrentFormat();
+    void CollectUnusedFormats();
+};
+
+struct TDataSheet::ActivityBlock {
+    std::array<std::uint64_t, kBlockSize / 64> inactive{};
+    int count = 0;
+};
+
+std::uint16_t TDataSheet::Column::InternCurrentFormat() {
+    if (current_format != 0) return current_format;
+    const std::string& text = header[kHeaderFormat];
+    for (std::size_t i = 1; i < formats.size(); ++i) {
+        if (formats[i] == text) return current_format = static_cast<std::uint16_t>(i);
+    }
+    if (formats.size() > kMaxFormats) CollectUnusedFormats();
+    if (formats.size() > kMaxFormats) {
+        // Every index is in use: let the newest format take over the last slot.
+        formats.back() = text;
+        parsed.back() = parsed_format;
+        return current_format = static_cast<std::uint16_t>(formats.size() - 1);
+    }
+    formats.push_back(text);
+    parsed.push_back(parsed_format);
+    return current_format = static_cast<std::uint16_t>(formats.size() - 1);
+}
+
+// A column whose format was changed thousands of times without its cells being rewritten
+// would run out of indices; drop the formats no cell uses any more.
+void TDataSheet::Column::CollectUnusedFormats() {
+    std::vector<std::uint16_t> remap(formats.size(), 0);
+    for (const auto& block : blocks) {
+        if (!block) continue;
+        for (std::uint16_t index : block->format_index) {
+            if (index != 0) remap[index] = 1;
+        }
+    }
+    std::vector<std::string> kept_formats{std::string()};
+    std::vector<CellFormat> kept_parsed{CellFormat()};
+    for (std::size_t i = 1; i < formats.size(); ++i) {
+        if (remap[i] == 0) continue;
+        remap[i] = static_cast<std::uint16_t>(kept_formats.size());
+        kept_formats.push_back(std::move(formats[i]));
+        kept_parsed.push_back(parsed[i]);
+    }
+    for (auto& block : blocks) {
+        if (!block) continue;
+        for (std::uint16_t& index : block->format_index) index = remap[index];
+    }
+    formats = std::move(kept_formats);
+    parsed = std::move(kept_parsed);
+    current_format = 0;
+}
+
+TDataSheet::TDataSheet(const TConfig& settings) {
+    Allocate(ClampColCount(settings.colcount), ClampRowCount(settings.rowcount));
+}
+
+TDataSheet::~TDataSheet() = default;
+
+void TDataSheet::Allocate(int col_count, int row_count) {
+    col_count_ = col_count;
+    row_count_ = row_count;
+    columns_.clear();
+    columns_.reserve(static_cast<std::size_t>(col_count));
+    for (int c = 0; c < col_count; ++c) columns_.push_back(std::make_unique<Column>());
+    inactive_blocks_.clear();
+}
+
+TDataSheet::Column& TDataSheet::ColumnAt(int c) { return *columns_[static_cast<std::size_t>(c)]; }
+const TDataSheet::Column& TDataSheet::ColumnAt(int c) const {
+    return *columns_[static_cast<std::size_t>(c)];
+}
+
+void TDataSheet::CheckCell(int c, int r, const char* message) const {
+    if (c < 1 || c >= col_count_ || r < 0 || r >= row_count_) {
+        throw Error(message + CellIndex(c, r));
+    }
+}
+
+void TDataSheet::CheckColumn(int c, const char* message) const {
+    if (c < 1 || c >= col_count_) throw Error(message + Bracketed(c));
+}
+
+double TDataSheet::GetValue(int c, int r) const {
+    CheckCell(c, r, "Nastąpiła próba odczytu wartości z niestniejącej komórki: ");
+    const CellBlock* block = ColumnAt(c).Block(r);
+    return block ? block->values[r & kBlockMask] : 0.0;
+}
+
+bool TDataSheet::IsEmpty(int c, int r) const {
+    CheckCell(c, r, "Nastąpiła próba odczytu zawartości niestniejącej komórki: ");
+    return !ColumnAt(c).Filled(r);
+}
+
+std::string TDataSheet::GetContent(int c, int r) const {
+    CheckCell(c, r, "Nastąpiła próba odczytu zawartości niestniejącej komórki: ");
+    const Column& column = ColumnAt(c);
+    const CellBlock* block = column.Block(r);
+    if (!block) return std::string();
+    std::uint16_t index = block->format_index[r & kBlockMask];
+    if (index == 0) return std::string();
+    return FormatCell(block->values[r & kBlockMask], column.formats[index], column.parsed[index]);
+}
+
+std::string TDataSheet::GetText(int c, int r) const {
+    std::string content = GetContent(c, r);
+    if (content == "#") return FloatToPointText(GetValue(c, r));
+    return content;
+}
+
+void TDataSheet::SetValue(int c, int r, double value) {
+    CheckCell(c, r, "Nastąpiła próba zapisu do niestniejącej komórki: ");
+    const Column& column = ColumnAt(c);
+    StoreCell(c, r, ParseCell(FloatToPointText(value), column.parsed_format), true);
+}
+
+void TDataSheet::SetText(int c, int r, std::string_view text) {
+    CheckCell(c, r, "Nastąpiła próba zapisu do niestniejącej komórki: ");
+    if (text.empty()) {
+        StoreCell(c, r, 0.0, false);
+        return;
+    }
+    StoreCell(c, r, ParseCell(text, ColumnAt(c).parsed_format), true);
+}
+
+void TDataSheet::StoreCell(int c, int r, double value, bool filled) {
+    Column& column = ColumnAt(c);
+    std::size_t b = static_cast<std::size_t>(r >> kBlockBits);
+    if (!filled && (b >= column.blocks.size() || !column.blocks[b])) {
+        // Emptying a cell that was never written changes nothing but L(c).
+    } else {
+        if (b >= column.blocks.size()) {
+            column.blocks.resize(static_cast<std::size_t>((row_count_ + kBlockMask) >> kBlockBits));
+        }
+        if (!column.blocks[b]) column.blocks[b] = std::make_unique<CellBlock>();
+        CellBlock& block = *column.blocks[b];
+        std::uint16_t& index = block.format_index[r & kBlockMask];
+        bool was_filled = index != 0;
+        block.values[r & kBlockMask] = filled ? value : 0.0;
+        index = filled ? column.InternCurrentFormat() : 0;
+        int delta = static_cast<int>(filled) - static_cast<int>(was_filled);
+        block.filled += delta;
+        column.filled += delta;
+        if (block.filled == 0) column.blocks[b].reset();
+    }
+    if (filled) {
+        if (r == column.length) column.length = ScanLength(column, r + 1);
+    } else if (r < column.length && IsRowActive(r)) {
+        column.length = r;
+    }
+    if (observer_) observer_->CellChanged(c, r);
+}
+
+// The first row at or after `from` whose cell is empty while the row is active.
+int TDataSheet::ScanLength(const Column& column, int from) const {
+    int r = std::max(from, 0);
+    while (r < row_count_) {
+        std::size_t b = static_cast<std::size_t>(r >> kBlockBits);
+        const CellBlock* cells = b < column.blocks.size() ? column.blocks[b].get() : nullptr;
+        const ActivityBlock* flags = b < inactive_blocks_.size() ? inactive_blocks_[b].get() : nullptr;
+        if (!flags) {
+            if (!cells) return r;
+        }
+        int end = std::min(row_count_, static_cast<int>((b + 1) << kBlockBits));
+        for (; r < end; ++r) {
+            int i = r & kBlockMask;
+            bool empty = !cells || cells->format_index[i] == 0;
+            bool active = !flags || !((flags->inactive[i >> 6] >> (i & 63)) & 1u);
+            if (empty && active) return r;
+        }
+    }
+    return row_count_;
+}
+
+bool TDataSheet::IsRowActive(int r) const {
+    if (r < 0 || r >= row_count_) {
+        throw Error("Nastąpiła próba sprawdzenia aktywności niestniejącego wiersza: " + Bracketed(r));
+    }
+    std::size_t b = static_cast<std::size_t>(r >> kBlockBits);
+    const ActivityBlock* flags = b < inactive_blocks_.size() ? inactive_blocks_[b].get() : nullptr;
+    int i = r & kBlockMask;
+    return !flags || !((flags->inactive[i >> 6] >> (i & 63)) & 1u);
+}
+
+void TDataSheet::SetRowActive(int r, bool on) {
+    if (r < 0 || r >= row_count_) {
+        throw Error("Nastąpiła próba ustawienia aktywności niestniejącego wiersza: " + Bracketed(r));
+    }
+    bool was_on = IsRowActive(r);
+    if (was_on != on) {
+        std::size_t b = static_cast<std::size_t>(r >> kBlockBits);
+        if (b >= inactive_blocks_.size()) {
+            inactive_blocks_.resize(static_cast<std::size_t>((row_count_ + kBlockMask) >> kBlockBits));
+        }
+        if (!inactive_blocks_[b]) inactive_blocks_[b] = std::make_unique<ActivityBlock>();
+        ActivityBlock& flags = *inactive_blocks_[b];
+        int i = r & kBlockMask;
+        flags.inactive[static_cast<std::size_t>(i >> 6)] ^= std::uint64_t{1} << (i & 63);
+        flags.count += on ? -1 : 1;
+        if (flags.count == 0) inactive_blocks_[b].reset();
+        for (int c = 1; c < col_count_; ++c) {
+            Column& column = ColumnAt(c);
+            if (on) {
+                if (r < column.length && !column.Filled(r)) column.length = r;
+            } else if (column.length == r) {
+                column.length = ScanLength(column, r + 1);
+            }
+        }
+    }
+    if (observer_) observer_->RowActivityChanged(r);
+}
+
+void TDataSheet::ClearColumn(int c) {
+    CheckColumn(c, "Nastąpiła próba wyczyszczenia kolumny : ");
+    Column& column = ColumnAt(c);
+    column.param_c = column.param_b = column.param_a = 0.0;
+    column.parent2 = column.parent1 = column.kind = 0;
+    column.blocks.clear();
+    column.formats.assign(1, std::string());
+    column.parsed.assign(1, CellFormat());
+    column.current_format = 0;
+    column.filled = 0;
+    column.length = ScanLength(column, 0);
+    if (observer_) observer_->ColumnChanged(c);
+}
+
+void TDataSheet::SetKind(int c, std::int32_t kind) {
+    CheckColumn(c, "Nastąpiła próba ustawienia przekształcenia dotyczącego kolumny: ");
+    ColumnAt(c).kind = kind;
+}
+std::int32_t TDataSheet::GetKind(int c) const {
+    CheckColumn(c, "Nastąpiła próba pobrania przekształcenia dotyczącego kolumny: ");
+    return ColumnAt(c).kind;
+}
+void TDataSheet::SetParent1(int c, std::int32_t parent) {
+    CheckColumn(c, "Nastąpiła próba ustawienia rodzica#1 dotyczącego kolumny : ");
+    ColumnAt(c).parent1 = parent;
+}
+std::int32_t TDataSheet::GetParent1(int c) const {
+    CheckColumn(c, "Nastąpiła próba pobrania rodzica#1 dotyczącego kolumny : ");
+    return ColumnAt(c).parent1;
+}
+void TDataSheet::SetParent2(int c, std::int32_t parent) {
+    CheckColumn(c, "Nastąpiła próba ustawienia rodzica#2 dotyczącego kolumny : ");
+    ColumnAt(c).parent2 = parent;
+}
+std::int32_t TDataSheet::GetParent2(int c) const {
+    CheckColumn(c, "Nastąpiła próba pobrania rodzica#2 dotyczącego kolumny : ");
+    return ColumnAt(c).parent2;
+}
+void TDataSheet::SetParamA(int c, double a) {
+    CheckColumn(c, "Nastąpiła próba ustawienia parametru A przekształcenia dotyczącego kolumny : ");
+    ColumnAt(c).param_a = a;
+}
+double TDataSheet::GetParamA(int c) const {
+    CheckColumn(c, "Nastąpiła próba pobrania parametru A przekształcenia dotyczącego kolumny : ");
+    return ColumnAt(c).param_a;
+}
+void TDataSheet::SetParamB(int c, double b) {
+    CheckColumn(c, "Nastąpiła próba ustawienia parametru B przekształcenia dotyczącego kolumny : ");
+    ColumnAt(c).param_b = b;
+}
+double TDataSheet::GetParamB(int c) const {
+    CheckColumn(c, "Nastąpiła próba pobrania parametru B przekształcenia dotyczącego kolumny : ");
+    return ColumnAt(c).param_b;
+}
+void TDataSheet::SetParamC(int c, double value) {
+    CheckColumn(c, "Nastąpiła próba ustawienia parametru C przekształcenia dotyczącego kolumny : ");
+    ColumnAt(c).param_c = value;
+}
+double TDataSheet::GetParamC(int c) const {
+    CheckColumn(c, "Nastąpiła próba pobrania parametru C przekształcenia dotyczącego kolumny : ");
+    return ColumnAt(c).param_c;
+}
+
+const std::string& TDataSheet::Header(int c, int header_row) const {
+    if (c < 1 || c >= col_count_ || header_row < 0 || header_row >= kHeaderRows) return kNoText;
+    return ColumnAt(c).header[header_row];
+}
+
+void TDataSheet::SetHeader(int c, int header_row, std::string_view text) {
+    if (c < 1 || c >= col_count_ || header_row < 0 || header_row >= kHeaderRows) return;
+    Column& column = ColumnAt(c);
+    column.header[header_row] = std::string(text);
+    if (header_row == kHeaderFormat) {
+        column.parsed_format = CellFormat::Parse(text);
+        column.current_format = 0;
+    }
+    if (observer_) observer_->HeaderChanged(c, header_row);
+}
+
+bool TDataSheet::HasData(int c) const {
+    return c >= 1 && c < col_count_ && ColumnAt(c).filled > 0;
+}
+
+std::int64_t TDataSheet::FilledCount(int c) const {
+    return c >= 1 && c < col_count_ ? ColumnAt(c).filled : 0;
+}
+
+int TDataSheet::FirstFilledRow(int c, int from) const {
+    if (c < 1 || c >= col_count_) return -1;
+    const Column& column = ColumnAt(c);
+    for (int r = std::max(from, 0); r < row_count_;) {
+        const CellBlock* block = column.Block(r);
+        if (!block) {
+            r = ((r >> kBlockBits) + 1) << kBlockBits;
+            continue;
+        }
+        if (block->format_index[r & kBlockMask] != 0) return r;
+        ++r;
+    }
+    return -1;
+}
+
+int TDataSheet::LastFilledRow(int c) const {
+    if (c < 1 || c >= col_count_) return -1;
+    const Column& column = ColumnAt(c);
+    for (std::size_t b = column.blocks.size(); b-- > 0;) {
+        const CellBlock* block = column.blocks[b].get();
+        if (!block) continue;
+        for (int i = kBlockMask; i >= 0; --i) {
+            if (block->format_index[static_cast<std::size_t>(i)] != 0) {
+                return static_cast<int>(b << kBlockBits) + i;
+            }
+        }
+    }
+    return -1;
+}
+
+int TDataSheet::DataLength(int c) const {
+    if (c < 1 || c >= col_count_) return 0;
+    return ColumnAt(c).length;
+}
+
+int TDataSheet::NextActiveFilledRow(int c, int from) const {
+    for (int r = FirstFilledRow(c, from); r >= 0; r = FirstFilledRow(c, r + 1)) {
+        if (IsRowActive(r)) return r;
+    }
+    return -1;
+}
+
+int TDataSheet::NextActivePairRow(int c1, int c2, int from) const {
+    if (c2 < 1 || c2 >= col_count_) return -1;
+    const Column& second = ColumnAt(c2);
+    for (int r = FirstFilledRow(c1, from); r >= 0; r = FirstFilledRow(c1, r + 1)) {
+        if (second.Filled(r) && IsRowActive(r)) return r;
+    }
+    return -1;
+}
+
+int TDataSheet::FirstFreeColumn(int from) const {
+    if (from <= 0) return 0;
+    for (int c = from; c < col_count_; ++c) {
+        if (!HasData(c)) return c;
+    }
+    return 0;
+}
+
+void TDataSheet::Resize(const TConfig& settings) {
+    int new_cols = ClampColCount(settings.colcount);
+    int new_rows = ClampRowCount(settings.rowcount);
+    std::size_t new_blocks = static_cast<std::size_t>((new_rows + kBlockMask) >> kBlockBits);
+    int tail = new_rows & kBlockMask;  // rows kept in the last, partial block
+
+    columns_.resize(static_cast<std::size_t>(std::min(col_count_, new_cols)));
+    for (auto& column : columns_) {
+        if (column->blocks.size() > new_blocks) column->blocks.resize(new_blocks);
+        if (tail != 0 && column->blocks.size() == new_blocks && column->blocks.back()) {
+            CellBlock& block = *column->blocks.back();
+            for (int i = tail; i < kBlockSize; ++i) {
+                if (block.format_index[static_cast<std::size_t>(i)] != 0) --block.filled;
+                block.format_index[static_cast<std::size_t>(i)] = 0;
+                block.values[static_cast<std::size_t>(i)] = 0.0;
+            }
+            if (block.filled == 0) column->blocks.back().reset();
+        }
+        column->filled = 0;
+        for (const auto& block : column->blocks) column->filled += block ? block->filled : 0;
+    }
+    while (static_cast<int>(columns_.size()) < new_cols) columns_.push_back(std::make_unique<Column>());
+
+    if (inactive_blocks_.size() > new_blocks) inactive_blocks_.resize(new_blocks);
+    if (tail != 0 && inactive_blocks_.size() == new_blocks && inactive_blocks_.back()) {
+        ActivityBlock& flags = *inactive_blocks_.back();
+        for (int i = tail; i < kBlockSize; ++i) {
+            std::uint64_t bit = std::uint64_t{1} << (i & 63);
+            std::uint64_t& word = flags.inactive[static_cast<std::size_t>(i >> 6)];
+            if (word & bit) --flags.count;
+            word &= ~bit;
+        }
+        if (flags.count == 0) inactive_blocks_.back().reset();
+    }
+
+    col_count_ = new_cols;
+    row_count_ = new_rows;
+    for (auto& column : columns_) column->length = ScanLength(*column, 0);
+    if (observer_) observer_->SheetResized();
+}
+
+void TDataSheet::RequestFitWidth(int c) const {
+    if (observer_) observer_->FitColumnWidthRequested(c);
+}
+
+}  // namespace mirax

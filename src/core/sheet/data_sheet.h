@@ -1,0 +1,122 @@
+// TDataSheet: the columns, rows, cell texts, row flags and transformation records of a sheet.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "settings/config.h"
+#include "sheet/cell_format.h"
+
+namespace mirax {
+
+// What a view of the sheet (the grids, or nothing in mirax-cli) is told. Calls arrive
+// synchronously after each change; a view that repaints lazily may coalesce them.
+class SheetObserver {
+public:
+    virtual ~SheetObserver() = default;
+    virtual void CellChanged(int /*column*/, int /*row*/) {}
+    // Many cells of one column changed at once (cleared, loaded, resized).
+    virtual void ColumnChanged(int /*column*/) {}
+    virtual void RowActivityChanged(int /*row*/) {}
+    virtual void HeaderChanged(int /*column*/, int /*header_row*/) {}
+    // A transformation, generation or load asks the view to fit a column to its texts.
+    virtual void FitColumnWidthRequested(int /*column*/) {}
+    virtual void SheetResized() {}
+};
+
+// Header rows of each column.
+enum HeaderRow : int { kHeaderTitle = 0, kHeaderName = 1, kHeaderUnit = 2, kHeaderFormat = 3 };
+inline constexpr int kHeaderRows = 4;
+
+// Columns 1 .. ColCount()-1 hold data; column 0 is the grids' row-number column and every
+// operation refuses it. Rows are 0-based. A cell is empty exactly when its shown text is "";
+// an empty cell reads as 0.0. Storage is allocated per block of rows on first write, so an
+// empty sheet costs almost nothing whatever its size.
+class TDataSheet {
+public:
+    explicit TDataSheet(const TConfig& settings);
+    ~TDataSheet();
+    TDataSheet(const TDataSheet&) = delete;
+    TDataSheet& operator=(const TDataSheet&) = delete;
+
+    int ColCount() const { return col_count_; }
+    int RowCount() const { return row_count_; }
+
+    void SetObserver(SheetObserver* observer) { observer_ = observer; }
+    SheetObserver* Observer() const { return observer_; }
+
+    // Cells. Out-of-range indices raise mirax::Error with the Polish message.
+    double GetValue(int c, int r) const;
+    std::string GetContent(int c, int r) const;  // the shown text, "" for an empty cell
+    std::string GetText(int c, int r) const;     // as GetContent, the full number for "#"
+    bool IsEmpty(int c, int r) const;            // GetContent(c, r) == "", without formatting
+    void SetValue(int c, int r, double value);
+    void SetText(int c, int r, std::string_view text);
+
+    bool IsRowActive(int r) const;
+    void SetRowActive(int r, bool on);
+
+    // Resets the transformation record and empties every cell of column c.
+    void ClearColumn(int c);
+
+    // Transformation record; stored and returned as they are, nothing is recomputed.
+    void SetKind(int c, std::int32_t kind);
+    std::int32_t GetKind(int c) const;
+    void SetParent1(int c, std::int32_t parent);
+    std::int32_t GetParent1(int c) const;
+    void SetParent2(int c, std::int32_t parent);
+    std::int32_t GetParent2(int c) const;
+    void SetParamA(int c, double a);
+    double GetParamA(int c) const;
+    void SetParamB(int c, double b);
+    double GetParamB(int c) const;
+    void SetParamC(int c, double value);
+    double GetParamC(int c) const;
+
+    // Header texts of data columns: title (number or formula), name, unit, format.
+    // Reading column 0 or a column outside the sheet gives ""; writing there is ignored.
+    const std::string& Header(int c, int header_row) const;
+    void SetHeader(int c, int header_row, std::string_view text);
+    const std::string& Name(int c) const { return Header(c, kHeaderName); }
+    const std::string& Unit(int c) const { return Header(c, kHeaderUnit); }
+    const std::string& Format(int c) const { return Header(c, kHeaderFormat); }
+
+    // Queries over the texts and flags.
+    bool HasData(int c) const;
+    int FirstFilledRow(int c, int from) const;           // -1 when none
+    int DataLength(int c) const;                         // L(c)
+    int NextActiveFilledRow(int c, int from) const;      // -1 when none
+    int NextActivePairRow(int c1, int c2, int from) const;  // -1 when none
+    int FirstFreeColumn(int from) const;                 // 0 when from is 0 or none is free
+    int LastFilledRow(int c) const;                      // -1 for a column without data
+    std::int64_t FilledCount(int c) const;
+
+    // New sizes from the settings; keeps what fits, new columns empty, new rows active.
+    void Resize(const TConfig& settings);
+
+    // Asks the view to fit column c's width (no-op without a view).
+    void RequestFitWidth(int c) const;
+
+private:
+    struct Column;
+    struct ActivityBlock;
+
+    Column& ColumnAt(int c);
+    const Column& ColumnAt(int c) const;
+    void CheckCell(int c, int r, const char* message) const;
+    void CheckColumn(int c, const char* message) const;
+    void StoreCell(int c, int r, double value, bool filled);
+    int ScanLength(const Column& column, int from) const;
+    void Allocate(int col_count, int row_count);
+
+    int col_count_ = 0;
+    int row_count_ = 0;
+    std::vector<std::unique_ptr<Column>> columns_;  // index 0 exists and stays unused
+    std::vector<std::unique_ptr<ActivityBlock>> inactive_blocks_;  // null: all rows active
+    SheetObserver* observer_ = nullptr;
+};
+
+}  // namespace mirax

@@ -1,0 +1,24 @@
+// Derived columns: transformation kernels, header formulas, recomputation and propagation.
+#pragma once
+
+#include <string>
+
+#include "sheet/data_sheet.h"
+
+namespace mirax {
+
+// Header row 0 of column c: its number, or the formula naming its source columns.
+std::string HeaderText(const TDataSheet& sheet, int c);
+
+// Recomputes cell (c, r) from its sources; a value that cannot be computed empties the cell
+// and switches row r off. `refit` asks the view to fit c's width after a value was written.
+void ComputeCell(TDataSheet& sheet, int c, int r, bool refit);
+
+// Recomputes, recursively, every cell that depends on cell (c, r).
+void PropagateChange(TDataSheet& sheet, int c, int r, bool refit);
+
+// Clears column c and every column derived from it; `default_format` is the window's
+// setting `format`, given to the cleared columns. Out-of-range c does nothing.
+void ClearColumnCascade(TDataSheet& sheet, int c, const std::string& default_format);
+
+}  // namespace mirax

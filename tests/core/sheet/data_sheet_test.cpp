@@ -1,0 +1,146 @@
+// TDataSheet: cell texts by format, emptiness, row activity, L(c), index errors, resizing.
+#include "sheet/data_sheet.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "error.h"
+
+namespace mirax {
+namespace {
+
+std::unique_ptr<TDataSheet> NewSheet(int cols = 31, int rows = 300, const char* format = "####.##") {
+    TConfig settings;
+    settings.colcount = cols;
+    settings.rowcount = rows;
+    auto sheet = std::make_unique<TDataSheet>(settings);
+    for (int c = 1; c < cols; ++c) sheet->SetHeader(c, kHeaderFormat, format);
+    return sheet;
+}
+
+struct TextCase {
+    const char* format;
+    const char* text;
+    double stored;
+    const char* shown;
+};
+
+constexpr TextCase kTextCases[] = {
+    {"####.##", "3,14159", 3.14, "3.14"},
+    {"####.##", "abc", 0.0, "0.00"},
+    {"####.##", " ", 0.0, "0.00"},
+    {"####.##", "12345.6", 12345.6, "#"},
+    {"####.##", "-9999.5", -9999.5, "-9999.50"},
+    {"####.##", "-12345", -12345, "#"},
+    {"####.##", "2.675", 2.68, "2.68"},
+    {"####.##", "0.125", 0.13, "0.13"},
+    {"####.##", "-0.001", 0.0, "0.00"},
+    {"####", "7.5", 8.0, "8"},
+    {"", "3.14159265", 3.14159265, "3.14159265"},
+    {"##@", "123.456", 123.456, "123.456"},
+    {"##@", "1234.5", 1234.5, "#"},
+    {".##", "0.5", 0.5, "#"},
+    {"@#0.000", "2.5", 2.5, "2.500"},
+};
+
+TEST(DataSheetTest, TextsAreParsedAndShownByTheColumnFormat) {
+    for (const TextCase& tc : kTextCases) {
+        auto owned = NewSheet(3, 10, tc.format);
+        TDataSheet& sheet = *owned;
+        sheet.SetText(1, 0, tc.text);
+        EXPECT_DOUBLE_EQ(sheet.GetValue(1, 0), tc.stored) << tc.format << " " << tc.text;
+        EXPECT_EQ(sheet.GetContent(1, 0), tc.shown) << tc.format << " " << tc.text;
+    }
+}
+
+TEST(DataSheetTest, EmptyTextEmptiesAndHashCellGivesFullNumber) {
+    auto owned = NewSheet();
+    TDataSheet& sheet = *owned;
+    sheet.SetValue(1, 0, 12345.6);
+    EXPECT_EQ(sheet.GetContent(1, 0), "#");
+    EXPECT_EQ(sheet.GetText(1, 0), "12345.6");
+    sheet.SetText(1, 0, "");
+    EXPECT_EQ(sheet.GetContent(1, 0), "");
+    EXPECT_EQ(sheet.GetValue(1, 0), 0.0);
+    EXPECT_FALSE(sheet.HasData(1));
+}
+
+TEST(DataSheetTest, HoleInActiveDataEndsTheColumnUntilTheRowIsOff) {
+    auto owned = NewSheet();
+    TDataSheet& sheet = *owned;
+    for (int r = 0; r < 5; ++r) sheet.SetValue(1, r, r + 1);
+    EXPECT_EQ(sheet.DataLength(1), 5);
+    sheet.SetText(1, 2, "");
+    EXPECT_EQ(sheet.DataLength(1), 2);
+    sheet.SetRowActive(2, false);
+    EXPECT_EQ(sheet.DataLength(1), 5);
+    EXPECT_EQ(sheet.NextActiveFilledRow(1, 2), 3);
+    sheet.SetRowActive(2, true);
+    EXPECT_EQ(sheet.DataLength(1), 2);
+    EXPECT_EQ(sheet.DataLength(2), 0);
+    EXPECT_EQ(sheet.FirstFreeColumn(1), 2);
+}
+
+TEST(DataSheetTest, OutOfRangeAccessRaisesThePolishMessage) {
+    auto owned = NewSheet();
+    TDataSheet& sheet = *owned;
+    auto message = [](auto&& f) {
+        try {
+            f();
+        } catch (const Error& e) {
+            return std::string(e.what());
+        }
+        return std::string("no error");
+    };
+    EXPECT_EQ(message([&] { sheet.GetValue(0, 0); }),
+              "Nastąpiła próba odczytu wartości z niestniejącej komórki: [0][0]");
+    EXPECT_EQ(message([&] { sheet.GetValue(1, 300); }),
+              "Nastąpiła próba odczytu wartości z niestniejącej komórki: [1][300]");
+    EXPECT_EQ(message([&] { sheet.SetKind(31, 1); }),
+              "Nastąpiła próba ustawienia przekształcenia dotyczącego kolumny: [31]");
+    EXPECT_EQ(message([&] { sheet.SetRowActive(-1, true); }),
+              "Nastąpiła próba ustawienia aktywności niestniejącego wiersza: [-1]");
+    EXPECT_EQ(message([&] { sheet.ClearColumn(0); }),
+              "Nastąpiła próba wyczyszczenia kolumny : [0]");
+}
+
+TEST(DataSheetTest, ResizeDropsRowsAndGrowsEmptyActiveOnes) {
+    auto owned = NewSheet();
+    TDataSheet& sheet = *owned;
+    for (int r = 0; r < 300; ++r) sheet.SetValue(1, r, r);
+    sheet.SetRowActive(150, false);
+    TConfig smaller;
+    smaller.rowcount = 100;
+    sheet.Resize(smaller);
+    EXPECT_EQ(sheet.DataLength(1), 100);
+    TConfig larger;
+    sheet.Resize(larger);
+    EXPECT_EQ(sheet.GetContent(1, 150), "");
+    EXPECT_TRUE(sheet.IsRowActive(150));
+    EXPECT_EQ(sheet.DataLength(1), 100);
+    EXPECT_EQ(sheet.GetContent(1, 99), "99.00");
+}
+
+TEST(DataSheetTest, CellsKeepTheFormatTheyWereWrittenWith) {
+    auto owned = NewSheet();
+    TDataSheet& sheet = *owned;
+    sheet.SetText(1, 0, "1.5");
+    sheet.SetHeader(1, kHeaderFormat, "##.###");
+    EXPECT_EQ(sheet.GetContent(1, 0), "1.50");
+    sheet.SetText(1, 0, sheet.GetText(1, 0));
+    EXPECT_EQ(sheet.GetContent(1, 0), "1.500");
+}
+
+TEST(DataSheetTest, HugeEmptySheetAllocatesNothingPerCell) {
+    TConfig settings;
+    settings.colcount = 1000;
+    settings.rowcount = 10000000;
+    TDataSheet sheet(settings);
+    sheet.SetText(999, 9999999, "1");
+    EXPECT_EQ(sheet.LastFilledRow(999), 9999999);
+    EXPECT_EQ(sheet.DataLength(999), 0);
+}
+
+}  // namespace
+}  // namespace mirax
