@@ -1,6 +1,7 @@
 // Formatting and parsing of cell texts by a column's number format.
 #include "sheet/cell_format.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -19,21 +20,33 @@ struct Decimal {
     int exponent;
 };
 
-Decimal ToDecimal(double magnitude) {
-    char buffer[40];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                   std::chars_format::scientific, kSignificantDigits - 1);
-    Decimal d{};
+// Digits and exponent of a scientific text "d.ddde[+-]xx"; false if it has more than 15 digits.
+bool ReadScientific(const char* first, const char* last, Decimal& d) {
     int n = 0;
-    const char* p = buffer;
-    for (; p != end && *p != 'e'; ++p) {
-        if (*p >= '0' && *p <= '9' && n < kSignificantDigits) d.digits[n++] = *p;
+    const char* p = first;
+    for (; p != last && *p != 'e'; ++p) {
+        if (*p < '0' || *p > '9') continue;
+        if (n == kSignificantDigits) return false;
+        d.digits[n++] = *p;
     }
     while (n < kSignificantDigits) d.digits[n++] = '0';
     int exponent = 0;
-    if (p != end) std::from_chars(p + 1 + (p[1] == '+'), end, exponent);
+    if (p != last) std::from_chars(p + 1 + (p[1] == '+'), last, exponent);
     d.exponent = exponent;
-    (void)ec;
+    return true;
+}
+
+Decimal ToDecimal(double magnitude) {
+    char buffer[40];
+    Decimal d{};
+    // The shortest round-trip text is much cheaper than a fixed precision; when it has at
+    // most 15 digits it is also the value correctly rounded to 15 digits.
+    auto shortest = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                                  std::chars_format::scientific);
+    if (ReadScientific(buffer, shortest.ptr, d)) return d;
+    auto fixed = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                               std::chars_format::scientific, kSignificantDigits - 1);
+    ReadScientific(buffer, fixed.ptr, d);
     return d;
 }
 
@@ -117,6 +130,98 @@ bool IsAlreadyRounded(std::string_view text, int decimals) {
     // A negative zero must come back as 0, as the rounding route gives it.
     if (!nonzero && !text.empty() && text[0] == '-') return false;
     return any_digit && significant <= kSignificantDigits && fraction_digits <= decimals;
+}
+
+// The value of RoundToDecimals(magnitude, decimals) read back as a double, without building
+// the text: the route every stored cell value takes, so it must be cheap.
+double RoundedMagnitude(double magnitude, int decimals) {
+    if (magnitude == 0.0 || !std::isfinite(magnitude)) return magnitude;
+    Decimal d = ToDecimal(magnitude);
+    int keep = d.exponent + 1 + decimals;
+    if (keep < 0) return 0.0;
+    char buffer[kSignificantDigits + 16];
+    int n = std::min(keep, kSignificantDigits);
+    std::copy(d.digits, d.digits + n, buffer);
+    int exponent = d.exponent - n + 1;  // place value of the last kept digit
+    if (keep < kSignificantDigits && d.digits[keep] >= '5') {
+        int i = n - 1;
+        while (i >= 0 && buffer[i] == '9') buffer[i--] = '0';
+        if (i >= 0) {
+            ++buffer[i];
+        } else {
+            // All kept digits were 9 (or none was kept): the carry makes one more digit.
+            buffer[0] = '1';
+            n = 1;
+            exponent = d.exponent + 1;
+        }
+    }
+    if (n == 0) return 0.0;
+    buffer[n] = 'e';
+    auto [end, ec] = std::to_chars(buffer + n + 1, buffer + sizeof buffer, exponent);
+    double value = 0.0;
+    std::from_chars(buffer, end, value);
+    (void)ec;
+    return value;
+}
+
+// For a plain decimal text of at most 15 significant digits those digits are exactly the
+// 15-digit decimal of the value it reads as, so rounding the text itself gives the value of
+// the rounding route without converting the number to text. False for any other text.
+bool RoundPlainText(std::string_view text, int decimals, double& result) {
+    char buffer[64];
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+    std::size_t n = 0;
+    int significant = 0;
+    int fraction = -1;
+    bool round_up = false;
+    for (; i < text.size(); ++i) {
+        char c = text[i];
+        if (IsDigit(c)) {
+            if (significant > 0 || c != '0') ++significant;
+            if (fraction >= decimals) {
+                if (fraction == decimals) round_up = c >= '5';
+                ++fraction;
+                continue;
+            }
+            if (n + 2 >= sizeof buffer) return false;
+            buffer[n++] = c;
+            if (fraction >= 0) ++fraction;
+        } else if ((c == '.' || c == ',') && fraction < 0) {
+            fraction = 0;
+            if (n + 2 >= sizeof buffer) return false;
+            buffer[n++] = '.';
+        } else {
+            return false;
+        }
+    }
+    if (significant > kSignificantDigits || n == 0 || (n == 1 && buffer[0] == '.')) return false;
+    if (round_up) {
+        std::size_t k = n;
+        while (k > 0) {
+            char& c = buffer[k - 1];
+            if (c == '.') {
+                --k;
+                continue;
+            }
+            if (c != '9') {
+                ++c;
+                break;
+            }
+            c = '0';
+            --k;
+        }
+        if (k == 0) {
+            std::copy_backward(buffer, buffer + n, buffer + n + 1);
+            buffer[0] = '1';
+            ++n;
+        }
+    }
+    double value = 0.0;
+    std::from_chars(buffer, buffer + n, value);
+    result = negative && value != 0.0 ? -value : value;
+    return true;
 }
 
 }  // namespace
@@ -218,7 +323,11 @@ std::string FormatCell(double value, std::string_view format) {
 double ParseCell(std::string_view text, const CellFormat& f) {
     if (f.unrounded) return PointTextToFloat(text);
     if (IsAlreadyRounded(text, f.decimals)) return PointTextToFloat(text);
-    return PointTextToFloat(RoundToDecimals(PointTextToFloat(text), f.decimals));
+    double plain = 0.0;
+    if (RoundPlainText(text, std::max(f.decimals, 0), plain)) return plain;
+    double value = PointTextToFloat(text);
+    double rounded = RoundedMagnitude(std::fabs(value), std::max(f.decimals, 0));
+    return value < 0 && rounded != 0.0 ? -rounded : rounded;
 }
 
 double ParseCell(std::string_view text, std::string_view format) {
