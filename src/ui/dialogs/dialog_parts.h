@@ -1,0 +1,61 @@
+// Small building blocks the sheet window's dialogs share: buttons, fields, column lists.
+#pragma once
+
+#include <QString>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "sheet/data_sheet.h"
+
+class QComboBox;
+class QGridLayout;
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace mirax::ui {
+
+// One finding of a dialog's input check, in the order the checks run.
+struct DialogIssue {
+    enum class Kind { kRefusal, kQuestion };
+    Kind kind;
+    QString text;
+};
+
+// Walks the issues in order: a refusal is shown in a box titled "Popraw się!" and fails;
+// a question is asked in a Yes/No box titled "Pytanie" and fails on No. True when every
+// issue was passed (none, or only questions answered Yes).
+bool PassIssues(QWidget* parent, const std::vector<DialogIssue>& issues);
+
+QPushButton* NewButton(QWidget* parent, const QString& text, const char* name);
+QLineEdit* NewEdit(QWidget* parent, const char* name, const QString& text = QString());
+
+// Puts "label" and its field on one row of a two-column form; returns the label.
+QLabel* AddFormRow(QGridLayout* form, int row, const QString& label, QWidget* field);
+
+// A row of buttons aligned to the right.
+QHBoxLayout* ButtonRow(std::initializer_list<QPushButton*> buttons);
+
+// Enables the field with the edit background, or disables it with the button-face one.
+void SetFieldEnabled(QLineEdit* field, bool enabled);
+
+// Fills a drop-down list with the names (header row 1) of the given columns, in that order,
+// with nothing chosen. Entry i stands for columns[i].
+void FillColumnList(QComboBox* list, const TDataSheet& sheet, const std::vector<int>& columns);
+
+// The column of the chosen entry, or 0 when nothing is chosen.
+int ChosenColumn(const QComboBox* list, const std::vector<int>& columns);
+
+// Chooses the entry of `column`, if the list has one; otherwise chooses nothing.
+void ChooseColumn(QComboBox* list, const std::vector<int>& columns, int column);
+
+// A list with exactly one entry gets it chosen.
+void ChooseSoleEntry(QComboBox* list);
+
+QString ToQt(const std::string& text);
+std::string FromQt(const QString& text);
+
+}  // namespace mirax::ui

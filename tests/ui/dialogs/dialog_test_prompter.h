@@ -1,0 +1,79 @@
+// A Prompter for dialog tests: records every box, answers questions from a queue and lets
+// the test work the dialog it was asked to run.
+#pragma once
+
+#include <QApplication>
+#include <QDialog>
+#include <QString>
+#include <deque>
+#include <functional>
+#include <vector>
+
+#include "app/prompter.h"
+
+namespace mirax::ui::testing {
+
+// The one QApplication of a test program, offscreen.
+inline QApplication& TestApp() {
+    static int argc = 1;
+    static char name[] = "mirax_dialog_test";
+    static char* argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
+}
+
+class DialogTestPrompter final : public Prompter {
+  public:
+    struct Box {
+        QString kind;  // "message" or "question"
+        QString title;
+        QString text;
+    };
+
+    DialogTestPrompter() {
+        TestApp();
+        Install(this);
+    }
+    ~DialogTestPrompter() override { Install(nullptr); }
+
+    std::vector<Box> boxes;
+    std::deque<bool> answers;  // for Question; Yes when the queue is empty
+    // Works the dialog while it is shown; RunDialog then returns the dialog's result.
+    std::function<void(QDialog*)> on_dialog;
+
+    void Message(QWidget*, const QString& title, const QString& text) override {
+        boxes.push_back({"message", title, text});
+    }
+    bool Question(QWidget*, const QString& title, const QString& text) override {
+        boxes.push_back({"question", title, text});
+        if (answers.empty())
+            return true;
+        bool answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    Answer QuestionWithCancel(QWidget*, const QString& title, const QString& text) override {
+        boxes.push_back({"question", title, text});
+        return Answer::kCancel;
+    }
+    QString OpenFileName(QWidget*, const QString&, const QString&, QString*) override { return {}; }
+    QString SaveFileName(QWidget*, const QString&, const QString&, const QString&,
+                         QString*) override {
+        return {};
+    }
+    int RunDialog(QDialog* dialog) override {
+        dialog->setResult(QDialog::Rejected);
+        dialog->show();
+        QApplication::processEvents();
+        if (on_dialog)
+            on_dialog(dialog);
+        int result = dialog->result();
+        if (dialog->isVisible())
+            dialog->hide();
+        return result;
+    }
+};
+
+}  // namespace mirax::ui::testing
