@@ -2,10 +2,11 @@
 # Installs the Debian 12 packages Mirax needs to build, test and run; only what is missing.
 set -e
 PACKAGES="cmake ninja-build g++ pkg-config clang libclang-rt-14-dev
-  qt6-base-dev qt6-svg-dev libqt6svg6-dev libgl-dev
+  qt6-base-dev qt6-svg-dev libqt6svg6-dev qt6-qpa-plugins libgl-dev fontconfig
   libqcustomplot-dev libqcustomplot2.1-qt6
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  fonts-liberation2 xvfb xauth libwmf-bin imagemagick python3-pandas"
+  fonts-liberation2 xvfb xauth xdotool x11-utils libwmf-bin imagemagick poppler-utils
+  desktop-file-utils dpkg-dev python3-pandas"
 
 missing=""
 for p in $PACKAGES; do
