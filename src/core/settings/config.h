@@ -100,6 +100,8 @@ struct TConfig {
 
     // Every field takes its built-in default.
     void RestoreDefaults() { *this = TConfig(); }
+
+    bool operator==(const TConfig&) const = default;
 };
 
 // Bounds applied where a setting sizes something, so that a bad INI file can neither crash
