@@ -1,0 +1,79 @@
+// The hand-over of active rows of one or two sheet columns to the analyses.
+#include "analysis/collect.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace mirax {
+
+namespace {
+
+bool IsDataColumn(const TDataSheet& sheet, int c) {
+    return c >= 1 && c < sheet.ColCount();
+}
+
+}  // namespace
+
+std::string HistogramTitle(const std::string& caption, int counter) {
+    return caption + ".Histogram " + std::to_string(counter);
+}
+
+std::string GraphTitle(const std::string& caption, int counter) {
+    return caption + ".Wykres " + std::to_string(counter);
+}
+
+std::optional<TVarData> CollectColumn(const TDataSheet& sheet, int c, const std::string& title) {
+    if (!IsDataColumn(sheet, c))
+        return std::nullopt;
+    const int length = sheet.DataLength(c);
+    if (length == 0)
+        return std::nullopt;
+    TVarData data;
+    data.values.reserve(static_cast<std::size_t>(length));
+    for (int r = 0; r < length; ++r) {
+        if (sheet.IsRowActive(r))
+            data.values.push_back(sheet.GetValue(c, r));
+    }
+    data.title = title;
+    data.name = sheet.Name(c);
+    data.unit = sheet.Unit(c);
+    data.format = sheet.Format(c);
+    return data;
+}
+
+std::string DifferentLengthsQuestion(int nx, int ny, const std::string& x_name,
+                                     const std::string& y_name) {
+    const long long left_out = std::llabs(static_cast<long long>(nx) - ny);
+    return "Wybrane dwie zmienne mają różną ilość zmierzonych wartości! Czy, pomimo tego, chcesz "
+           "kontynuować? [Jeżeli odpowiesz \"Tak\", to zostanie pominięte " +
+           std::to_string(left_out) + " ostatnich wartości zmiennej \"" +
+           (nx > ny ? x_name : y_name) + "\"].";
+}
+
+std::optional<TXYData> CollectPairs(const TDataSheet& sheet, int cx, int cy,
+                                    const std::string& title) {
+    if (!IsDataColumn(sheet, cx) || !IsDataColumn(sheet, cy))
+        return std::nullopt;
+    const int n = std::min(sheet.DataLength(cx), sheet.DataLength(cy));
+    if (n == 0)
+        return std::nullopt;
+    TXYData data;
+    data.title = title;
+    data.x_name = sheet.Name(cx);
+    data.x_unit = sheet.Unit(cx);
+    data.x_format = sheet.Format(cx);
+    data.y_name = sheet.Name(cy);
+    data.y_unit = sheet.Unit(cy);
+    data.y_format = sheet.Format(cy);
+    data.x.reserve(static_cast<std::size_t>(n));
+    data.y.reserve(static_cast<std::size_t>(n));
+    for (int r = 0; r < n; ++r) {
+        if (!sheet.IsRowActive(r))
+            continue;
+        data.x.push_back(sheet.GetValue(cx, r));
+        data.y.push_back(sheet.GetValue(cy, r));
+    }
+    return data;
+}
+
+}  // namespace mirax

@@ -1,0 +1,32 @@
+// What a sheet hands to the analyses: the values of active rows of one or two columns.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "analysis/regression.h"
+#include "analysis/var_stats.h"
+#include "sheet/data_sheet.h"
+
+namespace mirax {
+
+// caption + ".Histogram " + counter, caption + ".Wykres " + counter.
+std::string HistogramTitle(const std::string& caption, int counter);
+std::string GraphTitle(const std::string& caption, int counter);
+
+// Values of the active rows among 0 .. L(c) - 1 of column c, in row order, with the name,
+// unit and format of its header; nothing when c < 1, c is outside the sheet or L(c) is 0.
+std::optional<TVarData> CollectColumn(const TDataSheet& sheet, int c, const std::string& title);
+
+// The question asked when the two columns' lengths nx and ny differ: how many last values of
+// the longer variable (x when nx > ny) will be left out.
+std::string DifferentLengthsQuestion(int nx, int ny, const std::string& x_name,
+                                     const std::string& y_name);
+
+// Pairs (cx, cy) of the active rows among 0 .. min(L(cx), L(cy)) - 1 with both columns'
+// header texts; nothing when either column is outside the data columns or that minimum is 0.
+// The caller asks DifferentLengthsQuestion first when DataLength differs.
+std::optional<TXYData> CollectPairs(const TDataSheet& sheet, int cx, int cy,
+                                    const std::string& title);
+
+}  // namespace mirax

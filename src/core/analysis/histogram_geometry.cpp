@@ -1,0 +1,154 @@
+// Histogram bins, count scale and pixel geometry.
+#include "analysis/histogram_geometry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "analysis/rounding.h"
+#include "error.h"
+
+namespace mirax {
+
+namespace {
+
+constexpr const char* kTooFewBinsMessage = "Liczba słupków powinna być większa od jednego!";
+
+// Truncation towards zero into the int range; far-off points (a steep Gauss peak) stay far
+// off instead of wrapping around, and NaN lands on `fallback`.
+int ToPixel(double value, int fallback) {
+    if (std::isnan(value))
+        return fallback;
+    constexpr double kLimit = 1e9;
+    return static_cast<int>(std::trunc(std::clamp(value, -kLimit, kLimit)));
+}
+
+}  // namespace
+
+THistBins BinSortedValues(const std::vector<double>& sorted, int k) {
+    if (k < 2)
+        throw Error(kTooFewBinsMessage);
+    THistBins bins;
+    if (sorted.empty() || k > kMaxHistogramBins)
+        return bins;
+    bins.counts.assign(static_cast<std::size_t>(k), 0);
+    const double min = sorted.front();
+    const double max = sorted.back();
+    const double w = (max - min) / (k - 1);
+    bins.width = w;
+    if (!(w > 0.0) || !std::isfinite(w))
+        return bins;
+    const auto bin_of = [&](double v) {
+        const double index = std::floor((v - min) / w + 0.5);
+        return static_cast<int>(std::clamp(index, 0.0, static_cast<double>(k - 1)));
+    };
+    // bin_of is non-decreasing over sorted values (every rounded step is monotone), so each
+    // bin is one run whose end a binary search finds; the counts equal those of a full pass.
+    auto from = sorted.begin();
+    for (int i = 0; i < k - 1 && from != sorted.end(); ++i) {
+        const auto to =
+            std::partition_point(from, sorted.end(), [&](double v) { return bin_of(v) <= i; });
+        bins.counts[static_cast<std::size_t>(i)] = static_cast<int>(to - from);
+        from = to;
+    }
+    bins.counts.back() = static_cast<int>(sorted.end() - from);
+    bins.cmax = *std::max_element(bins.counts.begin(), bins.counts.end());
+    bins.drawable = bins.cmax > 0;
+    return bins;
+}
+
+std::int64_t CountScaleStep(int cmax) {
+    if (cmax < 1)
+        return 1;
+    const double l = std::log10(static_cast<double>(cmax));
+    const double f = std::floor(l);
+    double step = std::pow(10.0, f);
+    if (l - f < 0.35)
+        step *= 0.5;
+    if (step < 1.0)
+        step = 1.0;
+    return std::llround(step);
+}
+
+double THistLayout::XOf(double value) const {
+    const double x_lo = left + dx / 2;
+    const double x_hi = right - dx / 2;
+    return x_lo + (value - min) * (x_hi - x_lo) / (max - min);
+}
+
+int THistLayout::XPixel(double value) const {
+    return ToPixel(XOf(value), left);
+}
+
+double THistLayout::ValueAtColumn(int p) const {
+    const double x_lo = left + dx / 2;
+    const double x_hi = right - dx / 2;
+    if (x_hi == x_lo)
+        return min;
+    return min + (p - x_lo) * (max - min) / (x_hi - x_lo);
+}
+
+double THistLayout::YOfRelative(double relative) const {
+    return bottom - relative * (bottom - top) * n / cmax;
+}
+
+int THistLayout::YPixelOfRelative(double relative) const {
+    return ToPixel(YOfRelative(relative), bottom);
+}
+
+double THistLayout::GaussRelative(double value) const {
+    const double z = value - mean;
+    return std::exp(-(z * z) / (2.0 * deviation * deviation)) * width_value /
+           (std::sqrt(2.0 * std::numbers::pi) * deviation);
+}
+
+int THistLayout::GaussY(int p) const {
+    return YPixelOfRelative(GaussRelative(ValueAtColumn(p)));
+}
+
+THistLayout LayoutHistogram(const TVarStats& stats, int k, int left, int top, int width,
+                            int height) {
+    const THistBins bins = BinSortedValues(stats.Values(), k);
+    THistLayout layout;
+    layout.left = left;
+    layout.top = top;
+    layout.right = left + width;
+    layout.bottom = top + height;
+    layout.n = stats.Count();
+    layout.min = stats.Minimum();
+    layout.max = stats.Maximum();
+    layout.mean = stats.Mean();
+    layout.deviation = stats.Deviation();
+    layout.width_value = bins.width;
+    layout.cmax = bins.cmax;
+    if (!bins.drawable)
+        return layout;
+    layout.drawable = true;
+    layout.dx = width / k;
+    layout.dy = height / bins.cmax;
+    layout.bars.reserve(bins.counts.size());
+    for (int i = 0; i < k; ++i) {
+        THistBar bar;
+        bar.x1 = left + i * layout.dx;
+        bar.x2 = left + (i + 1) * layout.dx;
+        bar.count = bins.counts[static_cast<std::size_t>(i)];
+        bar.centre = layout.min + i * bins.width;
+        layout.bars.push_back(bar);
+    }
+    layout.step = CountScaleStep(bins.cmax);
+    for (std::int64_t t = 0; t < std::int64_t{bins.cmax} + 1; t += layout.step) {
+        THistTick tick;
+        tick.y = layout.YOfCount(t);
+        tick.count = t;
+        tick.relative = static_cast<double>(t) / layout.n;
+        tick.relative_text = FormatFloatText(tick.relative, "%.2f");
+        layout.ticks.push_back(tick);
+    }
+    layout.xm = layout.XPixel(layout.mean);
+    // X(deviation) - X(0): the deviation times the pixels per value unit.
+    const double pixels = (layout.right - layout.dx / 2) - (layout.left + layout.dx / 2);
+    layout.sx = ToPixel(layout.deviation * pixels / (layout.max - layout.min), 0);
+    return layout;
+}
+
+}  // namespace mirax

@@ -1,0 +1,146 @@
+// One-variable statistics: sum, extremes, mean, deviation, median and the Polish report.
+#include "analysis/var_stats.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
+#include "analysis/rounding.h"
+#include "error.h"
+#include "settings/number_text.h"
+
+namespace mirax {
+
+namespace {
+
+constexpr const char* kEmptyMessage = "Zbiór punktów pomiarowych jest pusty!";
+constexpr const char* kAllEqualMessage =
+    "Rysowanie histogramu na którym wszystkie punkty mają tę samą wartość uważam za "
+    "nieuzasadniony przerost formy nad treścią. Odmawiam przeto wykonania rozkazu i proszę o "
+    "jakieś ciekawsze dane...";
+
+// Unsigned keys whose order is the total order of the doubles they come from.
+std::uint64_t OrderKey(double value) {
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    return (bits >> 63) != 0 ? ~bits : bits | (std::uint64_t{1} << 63);
+}
+
+double FromOrderKey(std::uint64_t key) {
+    const std::uint64_t bits = (key >> 63) != 0 ? key & ~(std::uint64_t{1} << 63) : ~key;
+    return std::bit_cast<double>(bits);
+}
+
+constexpr int kDigitBits = 11;
+constexpr int kPasses = (64 + kDigitBits - 1) / kDigitBits;
+constexpr std::size_t kBuckets = std::size_t{1} << kDigitBits;
+constexpr std::size_t kRadixFrom = 512;  // below this a comparison sort is quicker
+
+// Least-significant-digit radix sort; passes in which every key has the same digit are
+// skipped, which drops most passes for measured data (shared sign and exponent bits).
+void RadixSort(std::vector<std::uint64_t>& keys) {
+    std::vector<std::array<std::uint32_t, kBuckets>> counts(kPasses);
+    for (auto& pass : counts)
+        pass.fill(0);
+    for (const std::uint64_t key : keys) {
+        for (int p = 0; p < kPasses; ++p)
+            ++counts[p][(key >> (p * kDigitBits)) & (kBuckets - 1)];
+    }
+    std::vector<std::uint64_t> buffer(keys.size());
+    for (int p = 0; p < kPasses; ++p) {
+        auto& count = counts[p];
+        const int shift = p * kDigitBits;
+        if (count[(keys[0] >> shift) & (kBuckets - 1)] == keys.size())
+            continue;
+        std::uint32_t offset = 0;
+        for (auto& c : count) {
+            const std::uint32_t here = c;
+            c = offset;
+            offset += here;
+        }
+        for (const std::uint64_t key : keys)
+            buffer[count[(key >> shift) & (kBuckets - 1)]++] = key;
+        keys.swap(buffer);
+    }
+}
+
+}  // namespace
+
+void SortAscending(std::vector<double>& values) {
+    if (values.size() < 2)
+        return;
+    std::vector<std::uint64_t> keys(values.size());
+    std::transform(values.begin(), values.end(), keys.begin(), OrderKey);
+    if (keys.size() < kRadixFrom) {
+        std::sort(keys.begin(), keys.end());
+    } else {
+        RadixSort(keys);
+    }
+    std::transform(keys.begin(), keys.end(), values.begin(), FromOrderKey);
+}
+
+TVarStats::TVarStats(const TConfig& settings, const TVarData& data) {
+    const std::size_t n = data.values.size();
+    if (n == 0)
+        throw Error(kEmptyMessage);
+    settings_ = settings;
+    values_ = data.values;
+    for (const double v : values_)
+        sum_ += v;
+    SortAscending(values_);
+    minimum_ = values_.front();
+    maximum_ = values_.back();
+    if (maximum_ == minimum_)
+        throw Error(kAllEqualMessage);
+
+    const double count = static_cast<double>(n);
+    if (count == 2.0 * std::floor(count * 0.5)) {
+        median_ = (values_[n / 2 - 1] + values_[n / 2]) * 0.5;
+    } else {
+        median_ = values_[(n + 1) / 2 - 1];
+    }
+    mean_ = sum_ / count;
+    double ss = 0.0;
+    for (const double v : values_)
+        ss += (v - mean_) * (v - mean_);
+    double divisor = count * (count - 1.0);
+    if (settings_.hist_dx_type == 0) {
+        divisor = count;
+    } else if (settings_.hist_dx_type == 1) {
+        divisor = count - 1.0;
+    }
+    deviation_ = std::sqrt(ss / divisor);
+    name_ = data.name;
+    unit_ = data.unit;
+    format_ = data.format;
+    BuildReport();
+}
+
+void TVarStats::BuildReport() {
+    double rounded_mean = 0.0;
+    double rounded_deviation = 0.0;
+    RoundWithUncertainty(mean_, deviation_, rounded_mean, rounded_deviation);
+    const std::string unit_suffix = " " + unit_ + "\n";
+    std::string& r = report_;
+    r = "Ilość pomiarów zmiennej " + name_ + ": " + std::to_string(values_.size()) + "\n";
+    r += "Suma wartości: " + FloatToPointText(sum_) + unit_suffix;
+    r += "Minimum: " + FloatToPointText(minimum_) + unit_suffix;
+    r += "Maksimum: " + FloatToPointText(maximum_) + unit_suffix;
+    r += "Średnia: " + FloatToPointText(mean_) + unit_suffix;
+    r += "Odch. std.: " + FloatToPointText(deviation_) + unit_suffix;
+    r += "Mediana: " + FloatToPointText(median_) + unit_suffix;
+    r += "-----------\n";
+    r += "Po zaokrągleniu:\n";
+    r += name_ + " = ( " + FloatToPointText(rounded_mean) + " +/- " +
+         FloatToPointText(rounded_deviation) + " ) " + unit_ + "\n";
+    if (mean_ == 0.0) {
+        // Values spread around zero are ordinary data; only the ratio is undefined.
+        r += "Błąd procentowy (odch.std./śr.) nie może zostać obliczony (średnia wynosi 0)";
+    } else {
+        r += "Błąd procentowy (odch.std./śr.) wynosi " +
+             FormatFloatText(100.0 * deviation_ / mean_, "%.2f") + "%";
+    }
+}
+
+}  // namespace mirax
