@@ -3,7 +3,10 @@
 #pragma once
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QString>
 #include <deque>
 #include <functional>
@@ -75,5 +78,22 @@ class DialogTestPrompter final : public Prompter {
         return result;
     }
 };
+
+// Working a dialog's components by their names.
+inline QLineEdit* Edit(QWidget* dialog, const char* name) {
+    return dialog->findChild<QLineEdit*>(name);
+}
+inline QComboBox* List(QWidget* dialog, const char* name) {
+    return dialog->findChild<QComboBox*>(name);
+}
+inline void SetText(QWidget* dialog, const char* name, const QString& text) {
+    Edit(dialog, name)->setText(text);
+}
+inline void Choose(QWidget* dialog, const char* name, int index) {
+    List(dialog, name)->setCurrentIndex(index);
+}
+inline void Click(QWidget* dialog, const char* name) {
+    dialog->findChild<QPushButton*>(name)->click();
+}
 
 }  // namespace mirax::ui::testing

@@ -14,7 +14,9 @@
 namespace mirax::ui {
 namespace {
 
+using testing::Choose;
 using testing::DialogTestPrompter;
+constexpr auto Set = testing::SetText;
 
 class TfMorphSimpleTest : public ::testing::Test {
   protected:
@@ -38,13 +40,6 @@ class TfMorphSimpleTest : public ::testing::Test {
     DialogTestPrompter prompter_;
     bool open_after_ok_ = false;
 };
-
-void Set(QDialog* d, const char* name, const QString& text) {
-    d->findChild<QLineEdit*>(name)->setText(text);
-}
-void Choose(QDialog* d, const char* name, int index) {
-    d->findChild<QComboBox*>(name)->setCurrentIndex(index);
-}
 
 TEST_F(TfMorphSimpleTest, ShowsItsFieldsWithTheirInitialTexts) {
     Tf_morph_simple dialog(nullptr, sheet_, {2, 4}, 4);

@@ -1,0 +1,108 @@
+// Tf_morph_komb: gathers the combination, checks it and hands it to the sheet window.
+#include "dialogs/tf_morph_komb.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/prompter.h"
+#include "dialogs/constants_hook.h"
+#include "dialogs/dialog_parts.h"
+#include "dialogs/morph_checks.h"
+#include "settings/number_text.h"
+
+namespace mirax::ui {
+
+Tf_morph_komb::Tf_morph_komb(QWidget* parent, const TDataSheet& sheet, std::vector<int> columns)
+    : QDialog(parent), columns_(std::move(columns)) {
+    setObjectName("f_morph_komb");
+    setWindowTitle("Złożone przekształcanie danych");
+
+    cbx_u_ = new QComboBox(this);
+    cbx_u_->setObjectName("cbx_u");
+    FillColumnList(cbx_u_, sheet, columns_);
+    cbx_v_ = new QComboBox(this);
+    cbx_v_->setObjectName("cbx_v");
+    FillColumnList(cbx_v_, sheet, columns_);
+    cbx_fun_ = new QComboBox(this);
+    cbx_fun_->setObjectName("cbx_fun");
+    for (const std::string& name : CombineFunctionNames())
+        cbx_fun_->addItem(ToQt(name));
+    cbx_fun_->setCurrentIndex(-1);
+    ed_a_ = NewEdit(this, "ed_a", "1");
+    ed_b_ = NewEdit(this, "ed_b", "1");
+    ed_c_ = NewEdit(this, "ed_c", "0");
+    ed_name_ = NewEdit(this, "ed_name");
+    ed_unit_ = NewEdit(this, "ed_unit");
+
+    auto* form = new QGridLayout;
+    AddFormRow(form, 0, "Zmienna \"u\" :", cbx_u_);
+    AddFormRow(form, 1, "Zmienna \"v\" :", cbx_v_);
+    AddFormRow(form, 2, "Przekształcenie F(u,v) :", cbx_fun_);
+    AddFormRow(form, 3, "Współczynnik A :", ed_a_);
+    AddFormRow(form, 4, "Współczynnik B :", ed_b_);
+    AddFormRow(form, 5, "Współczynnik C :", ed_c_);
+    AddFormRow(form, 6, "Nazwa nowej zmiennej :", ed_name_);
+    AddFormRow(form, 7, "Nowe jednostki  :", ed_unit_);
+
+    QPushButton* btn_ok = NewButton(this, "&OK", "btn_ok");
+    QPushButton* btn_cancel = NewButton(this, "&Anuluj", "btn_cancel");
+    QPushButton* btn_const = NewButton(this, "&Tablica stałych", "btn_const");
+    btn_ok->setDefault(true);
+    connect(btn_ok, &QPushButton::clicked, this, &Tf_morph_komb::btn_okClick);
+    connect(btn_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btn_const, &QPushButton::clicked, this, [this] {
+        emit ConstantsRequested();
+        ShowConstantsTable();
+    });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addLayout(ButtonRow({btn_const, btn_ok, btn_cancel}));
+
+    ChooseSoleEntry(cbx_u_);
+    ChooseSoleEntry(cbx_v_);
+}
+
+std::optional<CombinationChoice> Tf_morph_komb::Run(QWidget* parent, const TDataSheet& sheet,
+                                                    const std::vector<int>& columns) {
+    Tf_morph_komb dialog(parent, sheet, columns);
+    if (Prompter::Current().RunDialog(&dialog) != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.Choice();
+}
+
+CombinationChoice Tf_morph_komb::Choice() const {
+    CombinationChoice choice;
+    choice.u = ChosenColumn(cbx_u_, columns_);
+    choice.v = ChosenColumn(cbx_v_, columns_);
+    choice.code = cbx_fun_->currentIndex() + 101;
+    choice.a = PointTextToFloat(FromQt(ed_a_->text()));
+    choice.b = PointTextToFloat(FromQt(ed_b_->text()));
+    choice.c = PointTextToFloat(FromQt(ed_c_->text()));
+    choice.name = FromQt(ed_name_->text());
+    choice.unit = FromQt(ed_unit_->text());
+    return choice;
+}
+
+void Tf_morph_komb::btn_okClick() {
+    CombinationFields fields;
+    fields.u_chosen = cbx_u_->currentIndex() >= 0;
+    fields.v_chosen = cbx_v_->currentIndex() >= 0;
+    fields.function_chosen = cbx_fun_->currentIndex() >= 0;
+    fields.a = FromQt(ed_a_->text());
+    fields.b = FromQt(ed_b_->text());
+    fields.c = FromQt(ed_c_->text());
+    fields.name = FromQt(ed_name_->text());
+    fields.unit = FromQt(ed_unit_->text());
+    if (!PassIssues(this, CheckCombination(fields)))
+        return;
+    ed_a_->setText(ToQt(CoefficientText(fields.a)));
+    ed_b_->setText(ToQt(CoefficientText(fields.b)));
+    ed_c_->setText(ToQt(CoefficientText(fields.c)));
+    accept();
+}
+
+}  // namespace mirax::ui
