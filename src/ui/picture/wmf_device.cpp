@@ -1,0 +1,56 @@
+// The metafile device: its metrics and the file it leaves behind.
+#include "picture/wmf_device.h"
+
+#include <QFile>
+
+#include "picture/wmf_paint_engine.h"
+#include "picture/wmf_writer.h"
+
+namespace mirax::ui {
+
+WmfDevice::WmfDevice(QSize size)
+    : size_(size.expandedTo(QSize(1, 1))), engine_(std::make_unique<WmfPaintEngine>()) {}
+
+WmfDevice::~WmfDevice() = default;
+
+QPaintEngine* WmfDevice::paintEngine() const {
+    return engine_.get();
+}
+
+bool WmfDevice::Save(const QString& path) const {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    return file.write(data_) == data_.size();
+}
+
+int WmfDevice::metric(PaintDeviceMetric metric) const {
+    constexpr double kMmPerInch = 25.4;
+    switch (metric) {
+        case PdmWidth:
+            return size_.width();
+        case PdmHeight:
+            return size_.height();
+        case PdmWidthMM:
+            return qRound(size_.width() * kMmPerInch / WmfWriter::kUnitsPerInch);
+        case PdmHeightMM:
+            return qRound(size_.height() * kMmPerInch / WmfWriter::kUnitsPerInch);
+        case PdmNumColors:
+            return 0xFFFFFF;
+        case PdmDepth:
+            return 24;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return WmfWriter::kUnitsPerInch;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return static_cast<int>(QPaintDevice::devicePixelRatioFScale());
+        default:
+            return 0;
+    }
+}
+
+}  // namespace mirax::ui
