@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
+#include <QScreen>
 
 #include "app/prompter.h"
 
@@ -93,6 +94,15 @@ void ChooseColumn(QComboBox* list, const std::vector<int>& columns, int column) 
 void ChooseSoleEntry(QComboBox* list) {
     if (list->count() == 1)
         list->setCurrentIndex(0);
+}
+
+void CentreOnScreen(QWidget* window) {
+    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    window->move(frame.topLeft());
 }
 
 QString ToQt(const std::string& text) {

@@ -55,6 +55,9 @@ void ChooseColumn(QComboBox* list, const std::vector<int>& columns, int column);
 // A list with exactly one entry gets it chosen.
 void ChooseSoleEntry(QComboBox* list);
 
+// Places a top-level window in the middle of the screen it is on.
+void CentreOnScreen(QWidget* window);
+
 QString ToQt(const std::string& text);
 std::string FromQt(const QString& text);
 

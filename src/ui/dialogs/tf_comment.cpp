@@ -1,0 +1,93 @@
+// Tf_comment: edits the name and description; a name the file system would refuse is refused.
+#include "dialogs/tf_comment.h"
+
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/prompter.h"
+#include "dialogs/dialog_parts.h"
+
+namespace mirax::ui {
+
+namespace {
+
+// The first two characters may be anything, so that a drive such as "C:" passes.
+bool IsSheetNameAllowed(const QString& name) {
+    for (int i = 2; i < name.size(); ++i) {
+        if (QStringLiteral("/:*?|<>").contains(name[i]))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+Tf_comment::Tf_comment(QWidget* parent, const SheetDescription& description) : QDialog(parent) {
+    setObjectName("f_comment");
+    setWindowTitle("Opis danych");
+
+    ed_ = NewEdit(this, "ed", ToQt(description.name));
+    memo_ = new QPlainTextEdit(ToQt(description.comment), this);
+    memo_->setObjectName("memo");
+    memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo_->setTabChangesFocus(true);
+
+    QPushButton* btn_ok = NewButton(this, "&OK", "btn_ok");
+    QPushButton* btn_delete = NewButton(this, "&Usuń komentarz", "btn_delete");
+    QPushButton* btn_cancel = NewButton(this, "&Anuluj", "btn_cancel");
+    btn_ok->setDefault(true);
+    connect(btn_ok, &QPushButton::clicked, this, &Tf_comment::btn_okClick);
+    connect(btn_delete, &QPushButton::clicked, this, &Tf_comment::btn_deleteClick);
+    connect(btn_cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* name_label = new QLabel("Nazwa arkusza z danymi:", this);
+    name_label->setBuddy(ed_);
+    auto* memo_label = new QLabel("Komentarz do danych:", this);
+    memo_label->setBuddy(memo_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(name_label);
+    layout->addWidget(ed_);
+    layout->addWidget(memo_label);
+    layout->addWidget(memo_);
+    layout->addLayout(ButtonRow({btn_ok, btn_delete, btn_cancel}));
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+std::optional<SheetDescription> Tf_comment::Run(QWidget* parent,
+                                                const SheetDescription& description) {
+    Tf_comment dialog(parent, description);
+    if (Prompter::Current().RunDialog(&dialog) != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.Description();
+}
+
+SheetDescription Tf_comment::Description() const {
+    return {FromQt(ed_->text()), FromQt(memo_->toPlainText())};
+}
+
+void Tf_comment::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    CentreOnScreen(this);
+    ed_->setFocus();
+}
+
+void Tf_comment::btn_okClick() {
+    if (!IsSheetNameAllowed(ed_->text())) {
+        Prompter::Current().Message(
+            this, "Uwaga!",
+            "Nazwa arkusza nie może zawierać następujących znaków:\n / : * ? | < >");
+        return;
+    }
+    accept();
+}
+
+void Tf_comment::btn_deleteClick() {
+    memo_->clear();
+    memo_->setFocus();
+}
+
+}  // namespace mirax::ui

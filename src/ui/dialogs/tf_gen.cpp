@@ -1,0 +1,79 @@
+// Tf_gen: refuses an empty count and hands back the chosen kind and count.
+#include "dialogs/tf_gen.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "app/prompter.h"
+#include "dialogs/dialog_parts.h"
+
+namespace mirax::ui {
+
+Tf_gen::Tf_gen(QWidget* parent) : QDialog(parent) {
+    setObjectName("f_gen");
+    setWindowTitle("Generacja ciągu liczb");
+
+    auto* group = new QGroupBox(" Rodzaj ciągu ", this);
+    group->setObjectName("rg");
+    auto* group_layout = new QVBoxLayout(group);
+    rg_ = new QButtonGroup(this);
+    const char* items[] = {"ciąg liczb naturalnych",
+                           "ciąg liczb pseudolosowych z zakresu <0;1> (zestaw unikalny)",
+                           "ciąg liczb pseudolosowych z zakresu <0;1> (zestaw stały)"};
+    for (int i = 0; i < 3; ++i) {
+        auto* item = new QRadioButton(items[i], group);
+        item->setObjectName(QString("rg_%1").arg(i));
+        rg_->addButton(item, i);
+        group_layout->addWidget(item);
+    }
+    rg_->button(0)->setChecked(true);
+
+    ed_ = NewEdit(this, "ed");
+    auto* label = new QLabel("Liczba wierszy do zapełnienia:", this);
+    label->setBuddy(ed_);
+
+    QPushButton* btn_ok = NewButton(this, "&OK", "btn_ok");
+    QPushButton* btn_cancel = NewButton(this, "&Anuluj", "btn_cancel");
+    btn_ok->setDefault(true);
+    connect(btn_ok, &QPushButton::clicked, this, &Tf_gen::btn_okClick);
+    connect(btn_cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(group);
+    layout->addWidget(label);
+    layout->addWidget(ed_);
+    layout->addLayout(ButtonRow({btn_ok, btn_cancel}));
+}
+
+std::optional<GenerationChoice> Tf_gen::Run(QWidget* parent) {
+    Tf_gen dialog(parent);
+    if (Prompter::Current().RunDialog(&dialog) != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.Choice();
+}
+
+GenerationChoice Tf_gen::Choice() const {
+    return {rg_->checkedId(), FromQt(ed_->text())};
+}
+
+void Tf_gen::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    ed_->setFocus();
+}
+
+void Tf_gen::btn_okClick() {
+    if (ed_->text().isEmpty()) {
+        Prompter::Current().Message(this, "Popraw się!",
+                                    "Nie podałeś liczby wierszy, które mają być zapełnione!");
+        ed_->setFocus();
+        return;
+    }
+    accept();
+}
+
+}  // namespace mirax::ui

@@ -1,0 +1,33 @@
+// Tf_progress: a borderless window whose bar runs from 0 and stops at 100.
+#include "dialogs/tf_progress.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QProgressBar>
+
+#include "dialog_test_prompter.h"
+
+namespace mirax::ui {
+namespace {
+
+TEST(TfProgressTest, ShowsTheCaptionAndAdvancesUpToTheEnd) {
+    testing::TestApp();
+    Tf_progress progress("Generowanie liczb naturalnych...");
+    EXPECT_TRUE(progress.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(progress.findChild<QLabel*>("lab")->text(), "Generowanie liczb naturalnych...");
+    auto* pb = progress.findChild<QProgressBar*>("pb");
+    EXPECT_EQ(pb->minimum(), 0);
+    EXPECT_EQ(pb->maximum(), 100);
+    progress.Begin();
+    EXPECT_TRUE(progress.isVisible());
+    EXPECT_EQ(progress.Position(), 0);
+    for (int i = 0; i < 150; ++i)
+        progress.Advance();  // more steps than the bar has
+    EXPECT_EQ(progress.Position(), 100);
+    progress.End();
+    EXPECT_FALSE(progress.isVisible());
+}
+
+}  // namespace
+}  // namespace mirax::ui
