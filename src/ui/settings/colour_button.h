@@ -1,0 +1,29 @@
+// ColourButton: a push button showing a settings colour; clicking it asks for a new one.
+#pragma once
+
+#include <QPushButton>
+
+#include <cstdint>
+
+namespace mirax::ui {
+
+// Colours are 0x00BBGGRR values, as the settings record holds them.
+class ColourButton : public QPushButton {
+    Q_OBJECT
+  public:
+    explicit ColourButton(QWidget* parent = nullptr);
+
+    std::uint32_t Colour() const { return colour_; }
+    void SetColour(std::uint32_t colour);
+
+  private:
+    void Choose();  // the colour dialog, run through the Prompter
+
+    std::uint32_t colour_ = 0;
+};
+
+// 0x00BBGGRR to QColor and back.
+QColor ToQColor(std::uint32_t colour);
+std::uint32_t FromQColor(const QColor& colour);
+
+}  // namespace mirax::ui

@@ -1,0 +1,69 @@
+// The settings dialog's controls: which key each edits, its caption and its group.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "settings/config.h"
+
+namespace mirax::ui {
+
+// An integer edit; get/set translate between the record and the shown value
+// (ed_colcount shows colcount - 1). set saturates to the key's width.
+struct IntField {
+    const char* name;
+    const char* caption;
+    std::int64_t (*get)(const TConfig&);
+    void (*set)(TConfig&, std::int64_t);
+};
+
+struct BoolField {
+    const char* name;
+    const char* caption;
+    bool TConfig::*member;
+};
+
+struct ColourField {
+    const char* name;
+    const char* caption;
+    std::uint32_t TConfig::*member;
+};
+
+struct StyleField {
+    const char* name;
+    const char* caption;
+    std::uint8_t TConfig::*member;
+    bool shape;  // point shapes instead of line styles
+};
+
+struct DoubleField {
+    const char* name;
+    const char* caption;
+    double TConfig::*member;
+};
+
+// A spin edit 1..100 of the printing page: graph keys hold the percent itself, histogram
+// keys a fraction of the page.
+struct PercentField {
+    const char* name;
+    const char* caption;
+    std::int16_t TConfig::*percent;  // null for a fraction key
+    double TConfig::*fraction;
+};
+
+// Every integer edit in the order the dialog reads them: sheet, graph, histogram.
+const std::vector<IntField>& IntFields();
+const std::vector<BoolField>& BoolFields();
+const std::vector<ColourField>& ColourFields();
+const std::vector<StyleField>& StyleFields();
+const std::vector<DoubleField>& DoubleFields();
+const std::vector<PercentField>& PercentFields();
+
+// The five line styles and the five point shapes, in index order.
+const std::vector<const char*>& LineStyleNames();
+const std::vector<const char*>& PointShapeNames();
+
+// floor(100 * fraction) in extended precision: 0.73 shows as 72, 0.04 as 4, 0.5 as 50.
+int FractionToPercent(double fraction);
+
+}  // namespace mirax::ui
