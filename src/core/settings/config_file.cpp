@@ -121,6 +121,9 @@ template <class... Visitors>
 struct Overloaded : Visitors... {
     using Visitors::operator()...;
 };
+// Clang 14 does not deduce aggregate templates by itself.
+template <class... Visitors>
+Overloaded(Visitors...) -> Overloaded<Visitors...>;
 
 void ReadKey(const IniFile& ini, const Key& key, const TConfig& defaults, TConfig& config) {
     const char* s = key.section;
