@@ -25,11 +25,17 @@ struct ImportRanges {
     PreviewRange names;
     PreviewRange units;
     PreviewRange comment;
+    // The wizard always imports all four (an untouched range addresses the corner cell);
+    // mirax-cli leaves out the ranges it was not given.
+    bool import_data = true;
+    bool import_names = true;
+    bool import_units = true;
+    bool import_comment = true;
 };
 
 // Implemented by the sheet window (Tf_grid) and by mirax-cli.
 class SheetHost {
-public:
+  public:
     virtual ~SheetHost() = default;
 
     virtual TDataSheet& Sheet() = 0;

@@ -1,0 +1,24 @@
+// Concrete formats for loaded columns whose format is still "@".
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "sheet/data_sheet.h"
+
+namespace mirax {
+
+// The characters before and after the first '.' of a text; both 0 without a '.'.
+struct PointCounts {
+    int before = 0;
+    int after = 0;
+};
+PointCounts CountAroundPoint(std::string_view text);
+
+// Every column whose format is exactly "@" gets the format of p '#', '.', d '#', where p
+// and d are the largest counts before and after the point over its shown texts (rows 0 to
+// its last filled row); a count that stays 0 is taken from `default_format` (the setting
+// `format`). So a column of integers, or without data, takes the setting's positions.
+void AutoFormatColumns(TDataSheet& sheet, std::string_view default_format);
+
+}  // namespace mirax

@@ -1,0 +1,94 @@
+// WriteCsv.
+#include "io/csv_writer.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace mirax {
+
+namespace {
+
+class CsvLine {
+  public:
+    CsvLine(bool semicolons, std::string& out) : semicolons_(semicolons), out_(out) {}
+
+    void Field(std::string_view text) {
+        if (semicolons_) {
+            out_ += text;
+            out_ += ';';
+            return;
+        }
+        if (!first_)
+            out_ += ',';
+        first_ = false;
+        out_ += '"';
+        // A quote inside a quoted field is doubled, so that other programs read it back.
+        for (char c : text) {
+            if (c == '"')
+                out_ += '"';
+            out_ += c;
+        }
+        out_ += '"';
+    }
+    void End() { out_ += '\n'; }
+
+  private:
+    bool semicolons_;
+    bool first_ = true;
+    std::string& out_;
+};
+
+std::string ValueText(const TDataSheet& sheet, int c, int r, bool dot) {
+    std::string text = sheet.GetText(c, r);
+    std::replace(text.begin(), text.end(), dot ? ',' : '.', dot ? '.' : ',');
+    return text;
+}
+
+}  // namespace
+
+void WriteCsv(SheetHost& host, std::string& out) {
+    const TDataSheet& sheet = host.Sheet();
+    const TConfig& settings = host.Settings();
+    std::vector<int> columns;
+    int rows = 0;
+    for (int c = 1; c < sheet.ColCount(); ++c) {
+        if (!sheet.HasData(c) || (!settings.csv_allcols && sheet.GetKind(c) != 0))
+            continue;
+        columns.push_back(c);
+        rows = std::max(rows, sheet.DataLength(c));
+    }
+    auto header_line = [&](int header_row) {
+        CsvLine line(settings.csv_semi, out);
+        for (int c : columns)
+            line.Field(sheet.Header(c, header_row));
+        line.End();
+    };
+    auto data_lines = [&] {
+        for (int r = 0; r < rows; ++r) {
+            CsvLine line(settings.csv_semi, out);
+            for (int c : columns) {
+                line.Field(r < sheet.RowCount() ? ValueText(sheet, c, r, settings.csv_dot) : "");
+            }
+            line.End();
+        }
+    };
+    auto description = [&] {
+        out += host.Caption();
+        out += '\n';
+        out += host.Comment();
+        out += '\n';
+    };
+    if (settings.csv_datafirst) {
+        data_lines();
+        header_line(kHeaderName);
+        header_line(kHeaderUnit);
+        description();
+    } else {
+        description();
+        header_line(kHeaderName);
+        header_line(kHeaderUnit);
+        data_lines();
+    }
+}
+
+}  // namespace mirax

@@ -1,0 +1,257 @@
+// SplitFields, DelimitedTextPreview, CheckPreviewRange and ReadDelimitedText.
+#include "io/delimited_text.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
+
+#include "io/sheet_file.h"
+#include "settings/number_text.h"
+
+namespace mirax {
+
+namespace {
+
+using SeparatorTable = std::array<bool, 256>;
+
+SeparatorTable MakeTable(std::string_view separators) {
+    SeparatorTable table{};
+    for (char c : separators)
+        table[static_cast<unsigned char>(c)] = true;
+    return table;
+}
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+// Calls `field` for every field of `line`.
+template <typename Field>
+void ForEachField(std::string_view line, const SeparatorTable& table, Field field) {
+    std::size_t i = 0;
+    const std::size_t n = line.size();
+    while (i < n) {
+        while (i < n && table[static_cast<unsigned char>(line[i])])
+            ++i;
+        std::size_t start = i;
+        while (i < n && !table[static_cast<unsigned char>(line[i])])
+            ++i;
+        std::size_t end = i;
+        while (start < end && IsBlank(line[start]))
+            ++start;
+        while (end > start && IsBlank(line[end - 1]))
+            --end;
+        if (end > start)
+            field(line.substr(start, end - start));
+    }
+}
+
+std::string_view LineAt(std::string_view text, std::size_t start) {
+    const void* lf = std::memchr(text.data() + start, '\n', text.size() - start);
+    std::size_t end =
+        lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - text.data()) : text.size();
+    return text.substr(start, end - start);
+}
+
+void ImportData(TDataSheet& sheet, const DelimitedTextPreview& preview, const PreviewRange& data) {
+    const int columns = std::min(data.right - data.left + 1, sheet.ColCount() - 1);
+    const int rows = std::min(data.bottom - data.top + 1, sheet.RowCount());
+    std::vector<std::string_view> fields;
+    for (int r = 0; r < rows; ++r) {
+        const int y = data.top + r;
+        if (y >= 1)
+            preview.LineFields(y, fields);
+        for (int i = 0; i < columns; ++i) {
+            const int x = data.left + i;
+            if (y == 0 || x == 0) {
+                sheet.SetText(1 + i, r, preview.Cell(x, y));
+            } else {
+                std::size_t index = static_cast<std::size_t>(x - 1);
+                sheet.SetText(1 + i, r, index < fields.size() ? fields[index] : std::string_view());
+            }
+        }
+    }
+    for (int c = 1; c <= columns; ++c) {
+        sheet.SetKind(c, 0);
+        sheet.SetParent1(c, 0);
+        sheet.SetParent2(c, 0);
+        sheet.SetParamA(c, 0.0);
+        sheet.SetParamB(c, 0.0);
+        sheet.SetParamC(c, 0.0);
+    }
+}
+
+void ImportHeader(TDataSheet& sheet, const DelimitedTextPreview& preview, const PreviewRange& range,
+                  int header_row) {
+    for (int x = range.left; x <= range.right && 1 + x - range.left < sheet.ColCount(); ++x) {
+        sheet.SetHeader(1 + x - range.left, header_row, preview.Cell(x, range.top));
+    }
+}
+
+std::string CommentOf(const DelimitedTextPreview& preview, const PreviewRange& range) {
+    std::string comment;
+    for (int y = range.top; y <= range.bottom; ++y) {
+        for (int x = range.left; x <= range.right; ++x) {
+            comment += preview.Cell(x, y);
+            comment += ' ';
+        }
+        comment += '\n';
+    }
+    return comment;
+}
+
+// Ranges beyond the preview address nothing; keeping them inside it bounds every loop.
+PreviewRange InsidePreview(PreviewRange range, const DelimitedPreview& preview) {
+    auto clamp = [](int v, int most) { return std::clamp(v, 0, most); };
+    range.left = clamp(range.left, preview.FieldColumns());
+    range.right = clamp(range.right, preview.FieldColumns());
+    range.top = clamp(range.top, preview.Lines());
+    range.bottom = clamp(range.bottom, preview.Lines());
+    return range;
+}
+
+// Enlarges the same sheet when the ranges need more than it has: colcount by the data's
+// right column, rowcount by its bottom row. Besides the window's own rule (a right column
+// or a bottom row beyond the counts), a data range that would overrun the sheet grows it
+// too, so that the import never writes outside the sheet.
+void GrowForRanges(SheetHost& host, const ImportRanges& ranges) {
+    const TDataSheet& sheet = host.Sheet();
+    const int cols = sheet.ColCount();
+    const int rows = sheet.RowCount();
+    const PreviewRange& d = ranges.data;
+    bool grow = false;
+    if (ranges.import_data) {
+        grow = grow || rows < d.bottom || cols < d.right;
+        grow = grow || d.bottom - d.top + 1 > rows || d.right - d.left + 2 > cols;
+    }
+    if (ranges.import_units)
+        grow = grow || cols < ranges.units.right;
+    if (ranges.import_names)
+        grow = grow || cols < ranges.names.right;
+    if (!grow)
+        return;
+    TConfig grown = host.Settings();
+    grown.colcount = ClampColCount(std::int64_t{cols} + d.right);
+    grown.rowcount = ClampRowCount(std::int64_t{rows} + d.bottom);
+    host.ApplyConfig(grown);
+    PrepareSheetForLoad(host);
+}
+
+}  // namespace
+
+void SplitFields(std::string_view line, std::string_view separators,
+                 std::vector<std::string_view>& fields) {
+    fields.clear();
+    ForEachField(line, MakeTable(separators), [&](std::string_view f) { fields.push_back(f); });
+}
+
+DelimitedTextPreview::DelimitedTextPreview(std::string_view text, std::string separators)
+    : text_(text), separators_(std::move(separators)) {
+    const SeparatorTable table = MakeTable(separators_);
+    for (std::size_t start = 0; start < text_.size();) {
+        std::string_view line = LineAt(text_, start);
+        int count = 0;
+        ForEachField(line, table, [&](std::string_view) { ++count; });
+        if (count > 0) {
+            line_starts_.push_back(start);
+            field_columns_ = std::max(field_columns_, count);
+        }
+        start += line.size() + 1;
+    }
+}
+
+std::string_view DelimitedTextPreview::LineText(int y) const {
+    return LineAt(text_, line_starts_[static_cast<std::size_t>(y - 1)]);
+}
+
+void DelimitedTextPreview::LineFields(int y, std::vector<std::string_view>& fields) const {
+    fields.clear();
+    if (y < 1 || y > Lines())
+        return;
+    SplitFields(LineText(y), separators_, fields);
+}
+
+std::string_view DelimitedTextPreview::Cell(int x, int y) const {
+    if (y == 0 && x >= 1 && x <= field_columns_)
+        return number_ = std::to_string(x);
+    if (x == 0 && y >= 1 && y <= Lines())
+        return number_ = std::to_string(y);
+    if (x < 1 || y < 1 || y > Lines())
+        return {};
+    LineFields(y, scratch_);
+    std::size_t index = static_cast<std::size_t>(x - 1);
+    return index < scratch_.size() ? scratch_[index] : std::string_view();
+}
+
+std::optional<std::string> CheckPreviewRange(const RangeFields& fields, int preview_columns,
+                                             int preview_rows) {
+    const int begin_column = TextToInt(fields.begin_column);
+    const int end_column = TextToInt(fields.end_column);
+    const int begin_row = TextToInt(fields.begin_row);
+    const int end_row = TextToInt(fields.end_row);
+    struct Test {
+        bool failed;
+        const char* message;
+    };
+    const Test tests[] = {
+        {begin_column >= preview_columns,
+         "Numer początkowej kolumny wykracza poza możliwy zakres!"},
+        {end_column >= preview_columns, "Numer końcowej kolumny wykracza poza możliwy zakres!"},
+        {begin_row >= preview_rows, "Numer początkowego wiersza wykracza poza możliwy zakres!"},
+        {end_row >= preview_rows, "Numer końcowego wiersza wykracza poza możliwy zakres!"},
+        {begin_column > end_column,
+         "Numer kolumny początkowej nie może być więszy od numeru kolumny końcowej!"},
+        {fields.end_row_enabled && begin_row > end_row,
+         "Numer początkowego wiersza nie może być więszy od numeru wiersza końcowego!"},
+        {begin_column < 0, "Numer początkowej kolumny może wynosić minimalnie 0!"},
+        {end_column < 0, "Numer końcowej kolumny może wynosić minimalnie 0!"},
+        {begin_row < 0, "Numer początkowego wiersza może wynosić minimalnie 0!"},
+        {end_row < 0, "Numer końcowego wiersza może wynosić minimalnie 0!"},
+    };
+    for (const Test& test : tests) {
+        if (test.failed)
+            return std::string(test.message);
+    }
+    return std::nullopt;
+}
+
+PreviewRange RangeFromFields(const RangeFields& fields) {
+    PreviewRange range;
+    range.left = TextToInt(fields.begin_column);
+    range.top = TextToInt(fields.begin_row);
+    range.right = TextToInt(fields.end_column);
+    range.bottom = fields.end_row_enabled ? TextToInt(fields.end_row) : range.top;
+    return range;
+}
+
+bool ReadDelimitedText(SheetHost& host, TextCursor& text, const std::string& /*path*/) {
+    host.SetCaption("");
+    host.SetComment("");
+    text.Rewind();
+    const DelimitedTextPreview preview(text.Text(), host.Settings().separators);
+    if (preview.FieldColumns() == 0 || preview.Lines() == 0)
+        return true;
+    std::optional<ImportRanges> chosen = host.RunImportWizard(preview);
+    if (!chosen)
+        return true;
+    ImportRanges ranges = *chosen;
+    ranges.data = InsidePreview(ranges.data, preview);
+    ranges.names = InsidePreview(ranges.names, preview);
+    ranges.units = InsidePreview(ranges.units, preview);
+    ranges.comment = InsidePreview(ranges.comment, preview);
+
+    GrowForRanges(host, ranges);
+    TDataSheet& sheet = host.Sheet();
+    if (ranges.import_data)
+        ImportData(sheet, preview, ranges.data);
+    if (ranges.import_names)
+        ImportHeader(sheet, preview, ranges.names, kHeaderName);
+    if (ranges.import_units)
+        ImportHeader(sheet, preview, ranges.units, kHeaderUnit);
+    if (ranges.import_comment)
+        host.SetComment(CommentOf(preview, ranges.comment));
+    return true;
+}
+
+}  // namespace mirax

@@ -1,0 +1,71 @@
+// Import of any other text file: field splitting, the wizard's preview, its range check.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "io/delimited_preview.h"
+#include "io/sheet_host.h"
+#include "io/text_cursor.h"
+
+namespace mirax {
+
+// The fields of one line: the runs of characters that are not in `separators`, trimmed of
+// blanks; runs of separators count as one, leading and trailing ones are skipped, no field
+// is empty. Commas and double quotes are ordinary characters. `fields` is cleared first.
+void SplitFields(std::string_view line, std::string_view separators,
+                 std::vector<std::string_view>& fields);
+
+// The preview of a decoded text: the lines that hold at least one field, kept as offsets
+// into the text (which must outlive the preview), split again when a cell is asked for.
+class DelimitedTextPreview : public DelimitedPreview {
+  public:
+    DelimitedTextPreview(std::string_view text, std::string separators);
+
+    int FieldColumns() const override { return field_columns_; }
+    int Lines() const override { return static_cast<int>(line_starts_.size()); }
+    // Row 0 holds the column numbers and column 0 the line numbers (their text lives until
+    // the next call); (0, 0) and cells outside a line's fields are "".
+    std::string_view Cell(int x, int y) const override;
+
+    // The fields of counted line y (from 1); none outside 1 .. Lines().
+    void LineFields(int y, std::vector<std::string_view>& fields) const;
+
+  private:
+    std::string_view LineText(int y) const;
+
+    std::string_view text_;
+    std::string separators_;
+    std::vector<std::size_t> line_starts_;
+    int field_columns_ = 0;
+    mutable std::vector<std::string_view> scratch_;
+    mutable std::string number_;
+};
+
+// The four edit fields of the wizard, as typed.
+struct RangeFields {
+    std::string begin_column;
+    std::string end_column;
+    std::string begin_row;
+    std::string end_row;
+    bool end_row_enabled = true;  // false for the names and units ranges
+};
+
+// The wizard's check of a range against a preview of `preview_columns` and `preview_rows`
+// (both counting the numbering row and column): the first failing test's message, in the
+// wizard's order, or nullopt when the range is acceptable. Fields read as atoi does.
+std::optional<std::string> CheckPreviewRange(const RangeFields& fields, int preview_columns,
+                                             int preview_rows);
+
+// The range the fields give once the check passed; with the end row disabled, the
+// bottom is the top.
+PreviewRange RangeFromFields(const RangeFields& fields);
+
+// Reader of every text that is not native or a sibling program's (reader contract of
+// lab_readers.h): previews the fields, asks the wizard for the ranges, grows the same
+// sheet when the ranges need it and imports data, names, units and comment. Always true.
+bool ReadDelimitedText(SheetHost& host, TextCursor& text, const std::string& path);
+
+}  // namespace mirax

@@ -1,0 +1,151 @@
+// IsLegacyFormat and ReadLegacyFormat with the table of legacy transformation codes.
+#include "io/legacy_format.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "io/number_fields.h"
+
+namespace mirax {
+
+namespace {
+
+constexpr char kBell = '\a';
+
+std::int32_t ToInt32(std::int64_t value) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+
+// Upper bounds of what the rest of the text can fill: every column block takes at least
+// one line, every value at least one token.
+struct ContentBounds {
+    std::int64_t lines = 0;
+    std::int64_t tokens = 0;
+};
+
+ContentBounds MeasureRest(std::string_view rest) {
+    ContentBounds bounds;
+    bool in_token = false;
+    for (char c : rest) {
+        bounds.lines += c == '\n';
+        bool blank = c == ' ' || (c >= '\t' && c <= '\r');
+        if (!blank && !in_token)
+            ++bounds.tokens;
+        in_token = !blank;
+    }
+    ++bounds.lines;
+    return bounds;
+}
+
+void ReadComment(SheetHost& host, TextCursor& text) {
+    std::string comment(text.ReadLine());
+    std::replace(comment.begin(), comment.end(), kBell, '\n');
+    if (comment == "@NOCOMMENT")
+        comment.clear();
+    host.SetComment(comment);
+}
+
+// Reads the record part of a block with legacy code k and stores it with its current code.
+void ReadRecord(TDataSheet& sheet, TextCursor& text, int c, std::int64_t n, std::int64_t k) {
+    if (k == -1) {
+        for (std::int64_t r = 0; r < n && !text.AtEnd(); ++r) {
+            std::size_t before = text.Position();
+            double value = text.ReadDouble();
+            if (text.Position() == before)
+                break;  // no number left to read
+            if (r < sheet.RowCount())
+                sheet.SetValue(c, static_cast<int>(r), value);
+        }
+    } else if (k >= 0) {
+        sheet.SetParamA(c, text.ReadDouble());
+        sheet.SetParamB(c, text.ReadDouble());
+        sheet.SetParamC(c, 0.0);
+        sheet.SetParent1(c, ToInt32(text.ReadInteger()));
+        sheet.SetParent2(c, 0);
+    } else {
+        std::int32_t p1 = ToInt32(text.ReadInteger());
+        std::int32_t p2 = ToInt32(text.ReadInteger());
+        double a = k == -2 ? 0.0 : 1.0;
+        double b = k == -2 ? 0.0 : (k == -4 ? -1.0 : 1.0);
+        sheet.SetParamA(c, a);
+        sheet.SetParamB(c, b);
+        sheet.SetParamC(c, 0.0);
+        sheet.SetParent1(c, p1);
+        sheet.SetParent2(c, p2);
+    }
+    sheet.SetKind(c, CurrentCodeOfLegacy(k));
+}
+
+}  // namespace
+
+std::int32_t CurrentCodeOfLegacy(std::int64_t k) {
+    if (k >= 0)
+        return ToInt32(k + 1);
+    switch (k) {
+        case -1:
+            return 0;
+        case -2:
+            return 202;
+        case -3:
+            return 101;
+        case -4:
+            return 101;
+        case -5:
+            return 102;
+        case -6:
+            return 103;
+        default:
+            return ToInt32(k);
+    }
+}
+
+bool IsLegacyFormat(TextCursor& text) {
+    text.Rewind();
+    bool legacy = false;
+    if (text.Peek() == '-') {
+        text.Skip(1);
+        float version = static_cast<float>(TextToDouble(text.ReadUntil(' ')));
+        legacy = version > 0.69 && version < 3.0;
+    }
+    text.Rewind();
+    return legacy;
+}
+
+bool ReadLegacyFormat(SheetHost& host, TextCursor& text, const std::string& path) {
+    host.SetCaption("");
+    host.SetComment("");
+    text.Rewind();
+    text.ReadUntil(' ');
+    ReadComment(host, text);
+
+    TDataSheet& sheet = host.Sheet();
+    const ContentBounds bounds = MeasureRest(text.Text().substr(text.Position()));
+    const std::int64_t blocks = std::clamp<std::int64_t>(text.ReadInteger(), 0, bounds.lines);
+    const std::int64_t rows = std::clamp<std::int64_t>(text.ReadInteger(), 0, bounds.tokens);
+    if (sheet.ColCount() < blocks || sheet.RowCount() < rows) {
+        TConfig grown = host.Settings();
+        grown.colcount = ClampColCount(sheet.ColCount() + blocks);
+        grown.rowcount = ClampRowCount(sheet.RowCount() + rows);
+        if (grown.colcount > sheet.ColCount() || grown.rowcount > sheet.RowCount()) {
+            host.OpenInLargerSheet(grown, path);
+            return false;
+        }
+    }
+
+    for (std::int64_t block = 0; block < blocks && !text.AtEnd(); ++block) {
+        const std::int64_t c64 = text.ReadInteger();
+        const std::int64_t n = text.ReadInteger();
+        const std::int64_t k = text.ReadInteger();
+        const int c = ToInt32(c64);
+        sheet.SetKind(c, CurrentCodeOfLegacy(k));  // a column outside the sheet stops here
+        ReadRecord(sheet, text, c, n, k);
+        text.SkipLine();
+        sheet.SetHeader(c, kHeaderName, text.ReadLine());
+        sheet.SetHeader(c, kHeaderUnit, text.ReadLine());
+    }
+    return true;
+}
+
+}  // namespace mirax

@@ -1,0 +1,16 @@
+// The text of a printout of chosen sheet columns.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "sheet/data_sheet.h"
+
+namespace mirax {
+
+// The lines, each ended by LF: the names, the units in brackets, then rows 0 to M - 1
+// (M the longest DataLength of the columns) with each column's shown text; every field,
+// the last one too, is followed by a TAB. Rows that are off are printed like the others.
+std::string PrintoutText(const TDataSheet& sheet, const std::vector<int>& columns);
+
+}  // namespace mirax

@@ -1,0 +1,44 @@
+// The file dispatcher: the one way to open a data file into a sheet and to save a sheet.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "io/sheet_host.h"
+
+namespace mirax {
+
+enum class LoadResult {
+    kLoaded,     // the file is in host's sheet
+    kNotOpened,  // the file could not be read; the message was shown, the sheet is unchanged
+    kClosed,     // the reader gave the file to a larger sheet, or refused it: close host's window
+};
+
+// Reads the file at `path` into host's sheet, replacing what the sheet held: chooses the
+// reader by the file type key, titles the sheet with the path when the reader left the
+// caption empty, recomputes derived columns, gives every column a concrete format and
+// shows the description when the settings ask for it. Errors raised by sheet operations
+// (a column number outside the sheet) propagate; the busy cursor is restored.
+LoadResult LoadSheetFile(SheetHost& host, const std::string& path);
+
+// Writes host's sheet to `path`: CSV for the key "CSV", the tab format otherwise. Nothing
+// is written when the naming step is cancelled. The old file is replaced only by a
+// complete new one; on failure the message "Próba zapisu danych do pliku <path> nie
+// powiodła się." is shown and the old file stays as it was. True when the file was written.
+bool SaveSheetFile(SheetHost& host, const std::string& path);
+
+// The upper-cased text after the last '.' of the file name (after the last '/'); "" for a
+// name without '.'.
+std::string FileTypeKey(std::string_view path);
+
+// Prepares host's sheet for a load: clears, with their dependants, the columns that hold
+// anything (data, a code, a name or a unit) and sets every column's format to "@".
+// Readers that enlarge the sheet in place call it again after the resize.
+void PrepareSheetForLoad(SheetHost& host);
+
+// After a reader: recomputes derived columns and re-applies the independent columns'
+// formats, gives "@" columns concrete formats (AutoFormatColumns), re-applies every
+// column's format to its cells and asks the view to fit every column.
+void NormalizeLoadedSheet(SheetHost& host);
+
+}  // namespace mirax

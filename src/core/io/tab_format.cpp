@@ -1,0 +1,226 @@
+// WriteTabFormat and ReadTabFormat.
+#include "io/tab_format.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "io/number_fields.h"
+#include "settings/number_text.h"
+
+namespace mirax {
+
+namespace {
+
+std::vector<int> WrittenColumns(const TDataSheet& sheet) {
+    std::vector<int> columns;
+    for (int c = 1; c < sheet.ColCount(); ++c) {
+        if (sheet.HasData(c))
+            columns.push_back(c);
+    }
+    return columns;
+}
+
+void WriteHeaderLine(const TDataSheet& sheet, const std::vector<int>& columns, int header_row,
+                     std::string& out) {
+    for (int c : columns) {
+        out += sheet.Header(c, header_row);
+        out += '\t';
+    }
+    out += '\n';
+}
+
+template <typename Get>
+void WriteRecordLine(const std::vector<int>& columns, Get get, std::string& out) {
+    for (int c : columns) {
+        get(c, out);
+        out += '\t';
+    }
+    out += '\n';
+}
+
+void SkipLineEnd(TextCursor& text) {
+    if (text.Peek() == '\n')
+        text.Skip(1);
+}
+
+// One data line as the reader takes it: N fields each ended by a TAB, then the LF.
+// Guarantees progress, so that a line without TABs cannot stall the reader.
+template <typename Store>
+void ReadDataLine(TextCursor& text, int fields, Store store) {
+    std::size_t start = text.Position();
+    for (int c = 1; c <= fields; ++c)
+        store(c, text.ReadUntil('\t'));
+    SkipLineEnd(text);
+    if (text.Position() == start)
+        text.SkipLine();
+}
+
+bool AtDataEnd(const TextCursor& text) {
+    return text.AtEnd() || text.Peek() == '$';
+}
+
+// The rows the data part holds, counted the way the reader walks it.
+std::int64_t CountDataRows(TextCursor text, int fields) {
+    for (int header = 0; header < 3; ++header) {
+        ReadDataLine(text, fields, [](int, std::string_view) {});
+    }
+    std::int64_t rows = 0;
+    while (!AtDataEnd(text)) {
+        ReadDataLine(text, fields, [](int, std::string_view) {});
+        ++rows;
+    }
+    return rows;
+}
+
+// The settings of the sheet that holds `fields` columns and `rows` rows, grown the way a
+// chain of larger sheets would grow: colcount by N + 1 once, rowcount doubled.
+TConfig GrownSettings(const TConfig& settings, const TDataSheet& sheet, int fields,
+                      std::int64_t rows) {
+    TConfig grown = settings;
+    grown.colcount = sheet.ColCount();
+    grown.rowcount = sheet.RowCount();
+    if (grown.colcount < fields + 1) {
+        grown.colcount = ClampColCount(std::int64_t{grown.colcount} + fields + 1);
+    }
+    while (grown.rowcount < rows && grown.rowcount < kMaxRowCount) {
+        grown.rowcount = ClampRowCount(std::int64_t{grown.rowcount} * 2);
+    }
+    return grown;
+}
+
+int CountTabs(std::string_view line) {
+    return static_cast<int>(std::count(line.begin(), line.end(), '\t'));
+}
+
+// Each parent that names a written column's saved number gets that column's new number;
+// any other parent keeps its saved number.
+void RenumberParents(TDataSheet& sheet, const std::vector<int>& saved, int columns) {
+    auto renumbered = [&](std::int32_t parent) {
+        for (int b = 1; b <= columns; ++b) {
+            if (saved[static_cast<std::size_t>(b)] == parent)
+                return static_cast<std::int32_t>(b);
+        }
+        return parent;
+    };
+    for (int s = 1; s <= columns; ++s) {
+        sheet.SetParent1(s, renumbered(sheet.GetParent1(s)));
+        sheet.SetParent2(s, renumbered(sheet.GetParent2(s)));
+    }
+}
+
+}  // namespace
+
+void WriteTabFormat(SheetHost& host, std::string& out) {
+    const TDataSheet& sheet = host.Sheet();
+    const std::vector<int> columns = WrittenColumns(sheet);
+    int rows = 0;
+    for (int c : columns)
+        rows = std::max(rows, sheet.DataLength(c));
+
+    out += host.Caption();
+    out += '\n';
+    WriteHeaderLine(sheet, columns, kHeaderName, out);
+    WriteHeaderLine(sheet, columns, kHeaderUnit, out);
+    WriteHeaderLine(sheet, columns, kHeaderFormat, out);
+    // About 10 bytes a value: reserve once instead of doubling through a large file.
+    out.reserve(out.size() + static_cast<std::size_t>(rows) * (columns.size() * 10 + 1) + 256);
+    for (int r = 0; r < rows; ++r) {
+        for (int c : columns) {
+            AppendShortDouble(out, sheet.GetValue(c, r));
+            out += '\t';
+        }
+        out += '\n';
+    }
+    out += "$\n";
+    auto integer = [](std::int64_t value, std::string& text) { text += std::to_string(value); };
+    WriteRecordLine(
+        columns, [&](int c, std::string& text) { integer(c, text); }, out);
+    WriteRecordLine(
+        columns, [&](int c, std::string& text) { integer(sheet.GetKind(c), text); }, out);
+    WriteRecordLine(
+        columns, [&](int c, std::string& text) { integer(sheet.GetParent1(c), text); }, out);
+    WriteRecordLine(
+        columns, [&](int c, std::string& text) { integer(sheet.GetParent2(c), text); }, out);
+    WriteRecordLine(
+        columns, [&](int c, std::string& text) { AppendShortDouble(text, sheet.GetParamA(c)); },
+        out);
+    WriteRecordLine(
+        columns, [&](int c, std::string& text) { AppendShortDouble(text, sheet.GetParamB(c)); },
+        out);
+    WriteRecordLine(
+        columns, [&](int c, std::string& text) { AppendShortDouble(text, sheet.GetParamC(c)); },
+        out);
+    out += "$\n";
+    out += host.Comment();
+}
+
+bool ReadTabFormat(SheetHost& host, TextCursor& text, const std::string& path) {
+    host.SetCaption("");
+    host.SetComment("");
+    text.Rewind();
+    const std::string caption(text.ReadLine());
+    const std::size_t after_caption = text.Position();
+    const int fields = CountTabs(text.ReadLine());
+
+    TDataSheet& sheet = host.Sheet();
+    text.Seek(after_caption);
+    TConfig grown = GrownSettings(host.Settings(), sheet, fields, CountDataRows(text, fields));
+    if (grown.colcount > sheet.ColCount() || grown.rowcount > sheet.RowCount()) {
+        host.OpenInLargerSheet(grown, path);
+        return false;
+    }
+
+    // What does not fit even the largest sheet is passed over.
+    const int columns = std::min(fields, sheet.ColCount() - 1);
+    for (int header : {kHeaderName, kHeaderUnit, kHeaderFormat}) {
+        ReadDataLine(text, fields, [&](int c, std::string_view field) {
+            if (c <= columns)
+                sheet.SetHeader(c, header, field);
+        });
+    }
+    for (int r = 0; !AtDataEnd(text); ++r) {
+        const bool fits = r < sheet.RowCount();
+        ReadDataLine(text, fields, [&](int c, std::string_view field) {
+            if (fits && c <= columns)
+                sheet.SetText(c, r, field);
+        });
+    }
+    if (text.Peek() == '$')
+        text.Skip(1);
+    SkipLineEnd(text);
+
+    std::vector<int> saved(static_cast<std::size_t>(fields) + 1, 0);
+    ReadDataLine(text, fields, [&](int c, std::string_view field) {
+        saved[static_cast<std::size_t>(c)] = TextToInt(field);
+    });
+    auto read_integers = [&](void (TDataSheet::*set)(int, std::int32_t)) {
+        ReadDataLine(text, fields, [&](int c, std::string_view field) {
+            if (c <= columns)
+                (sheet.*set)(c, TextToInt(field));
+        });
+    };
+    auto read_doubles = [&](void (TDataSheet::*set)(int, double)) {
+        for (int c = 1; c <= fields; ++c) {
+            std::string_view field = text.ReadUntil('\t');
+            if (c <= columns)
+                (sheet.*set)(c, TextToDouble(field));
+        }
+    };
+    read_integers(&TDataSheet::SetKind);
+    read_integers(&TDataSheet::SetParent1);
+    read_integers(&TDataSheet::SetParent2);
+    read_doubles(&TDataSheet::SetParamA);
+    SkipLineEnd(text);
+    read_doubles(&TDataSheet::SetParamB);
+    SkipLineEnd(text);
+    read_doubles(&TDataSheet::SetParamC);
+    // The LF that ends the C line, the "$" and its LF.
+    text.Skip(3);
+    host.SetComment(std::string(text.Text().substr(text.Position())));
+    host.SetCaption(caption);
+    RenumberParents(sheet, saved, columns);
+    return true;
+}
+
+}  // namespace mirax
