@@ -89,7 +89,7 @@ double THistLayout::ValueAtColumn(int p) const {
 }
 
 double THistLayout::YOfRelative(double relative) const {
-    return bottom - relative * (bottom - top) * n / cmax;
+    return bottom - relative * n * (bottom - top) / cmax;
 }
 
 int THistLayout::YPixelOfRelative(double relative) const {

@@ -25,7 +25,6 @@ bool AllFinite(std::initializer_list<double> values) {
 // means afterwards keeps every sum small, so data far from the origin (x = 1e6 + i/1000) keep
 // their digits. Exact data stay exact: all-equal y give v = 0 exactly, y = 2x gives v = 2u.
 struct Centred {
-    std::size_t n = 0;
     double x0 = 0.0;
     double y0 = 0.0;
     double xm = 0.0;  // mean of x - x0
@@ -36,7 +35,6 @@ struct Centred {
 
 Centred Centre(const TXYData& data, std::size_t n) {
     Centred c;
-    c.n = n;
     c.x0 = data.x[0];
     c.y0 = data.y[0];
     double sx = 0.0;
@@ -50,15 +48,20 @@ Centred Centre(const TXYData& data, std::size_t n) {
     return c;
 }
 
-// Whether the first n x hold at least `wanted` (1 .. 3) distinct values.
-bool HasDistinctX(const std::vector<double>& x, std::size_t n, int wanted) {
-    double seen[2] = {x[0], x[0]};
-    int distinct = 1;
-    for (std::size_t i = 1; i < n && distinct < wanted; ++i) {
-        if (x[i] != seen[0] && (distinct < 2 || x[i] != seen[1]))
-            seen[distinct++ % 2] = x[i];
+// Whether the first n x hold at least three distinct values.
+bool HasThreeDistinctX(const std::vector<double>& x, std::size_t n) {
+    const double first = x[0];
+    std::size_t i = 1;
+    while (i < n && x[i] == first)
+        ++i;
+    if (i == n)
+        return false;
+    const double second = x[i];
+    for (; i < n; ++i) {
+        if (x[i] != first && x[i] != second)
+            return true;
     }
-    return distinct >= wanted;
+    return false;
 }
 
 std::string RoundedLine(const std::string& label, double value, double uncertainty,
@@ -75,11 +78,20 @@ std::string RoundedLine(const std::string& label, double value, double uncertain
     return line;
 }
 
+// Sums are accumulated in extended precision: the intercept of data far from the origin is
+// the slope times a large x, so every digit of the slope counts. Each product is still
+// formed in double, so an overflowing square is seen as such.
+using Wide = long double;
+
+bool AllFinite(std::initializer_list<Wide> values) {
+    return std::all_of(values.begin(), values.end(), [](Wide v) { return std::isfinite(v); });
+}
+
 // Sums of the centred pairs for the line; D = n * Σu² - (Σu)² is 0 exactly when all x are
 // equal, and the denominator of R, sqrt(|(n * Σv² - (Σv)²) * D|), when all y are equal.
 struct LineSums {
     Centred c;
-    double u1 = 0.0, v1 = 0.0, uu = 0.0, uv = 0.0, vv = 0.0, d = 0.0;
+    Wide u1 = 0, v1 = 0, uu = 0, uv = 0, vv = 0, d = 0;
 };
 
 LineSums SumLine(const TXYData& data, std::size_t n) {
@@ -94,21 +106,23 @@ LineSums SumLine(const TXYData& data, std::size_t n) {
         s.uv += u * v;
         s.vv += v * v;
     }
-    const double nd = static_cast<double>(n);
-    s.d = nd * s.uu - s.u1 * s.u1;
+    s.d = static_cast<Wide>(n) * s.uu - s.u1 * s.u1;
     return s;
 }
 
 // Slope, centred intercept and intercept; false for D = 0 or a result that is not finite.
 bool SolveLine(const LineSums& s, std::size_t n, double& a, double& b_centred, double& b) {
-    if (s.d == 0.0 || !AllFinite({s.d, s.uu, s.uv, s.vv}))
+    if (s.d == 0 || !AllFinite({s.d, s.uu, s.uv, s.vv}))
         return false;
-    const double nd = static_cast<double>(n);
-    a = (nd * s.uv - s.u1 * s.v1) / s.d;
-    b_centred = (s.v1 * s.uu - s.u1 * s.uv) / s.d;
+    const Wide nd = static_cast<Wide>(n);
+    const Wide slope = (nd * s.uv - s.u1 * s.v1) / s.d;
+    const Wide centred = (s.v1 * s.uu - s.u1 * s.uv) / s.d;
+    const Wide x0 = s.c.x0, xm = s.c.xm;
+    a = static_cast<double>(slope);
+    b_centred = static_cast<double>(centred);
     // + 0.0 turns an exact -0 into 0, so that no "-0" is printed.
-    b = (s.c.y0 - a * s.c.x0) + (s.c.ym - a * s.c.xm) + b_centred + 0.0;
-    return AllFinite({a, b});
+    b = static_cast<double>((s.c.y0 - slope * x0) + (s.c.ym - slope * xm) + centred) + 0.0;
+    return AllFinite({a, b, b_centred});
 }
 
 struct LineEstimate {
@@ -120,22 +134,21 @@ bool EstimateLine(const TXYData& data, std::size_t n, LineEstimate& out) {
     double b_centred = 0.0;
     if (!SolveLine(s, n, out.a, b_centred, out.b))
         return false;
-    double residuals = 0.0;
-    for (std::size_t i = 0; i < n; ++i) {
-        const double r = s.c.V(i, data) - out.a * s.c.U(i, data) - b_centred;
-        residuals += r * r;
-    }
-    const double nd = static_cast<double>(n);
-    const double s2 = std::fabs(residuals / (nd - 2.0));
-    const double xc = s.c.x0 + s.c.xm;
-    const double sxx = s.uu + xc * (2.0 * s.u1 + nd * xc);  // Σx², from the centred sums
-    const double r_denominator = std::sqrt(std::fabs((nd * s.vv - s.v1 * s.v1) * s.d));
-    if (r_denominator == 0.0)
+    // Σ(y - a x - b)² at the least-squares solution, from the same sums (the normal equations
+    // make the cross terms vanish); exact data leave exactly 0.
+    const Wide nd = static_cast<Wide>(n);
+    const Wide slope = (nd * s.uv - s.u1 * s.v1) / s.d;
+    const Wide centred = (s.v1 * s.uu - s.u1 * s.uv) / s.d;
+    const Wide s2 = std::fabs((s.vv - slope * s.uv - centred * s.v1) / (nd - 2));
+    const Wide xc = static_cast<Wide>(s.c.x0) + s.c.xm;
+    const Wide sxx = s.uu + xc * (2 * s.u1 + nd * xc);  // Σx², from the centred sums
+    const Wide r_denominator = std::sqrt(std::fabs((nd * s.vv - s.v1 * s.v1) * s.d));
+    if (r_denominator == 0)
         return false;
-    out.da = std::sqrt(std::fabs(nd * s2 / s.d));
-    out.db = std::sqrt(std::fabs(s2 * sxx / s.d));
-    out.r = (nd * s.uv - s.u1 * s.v1) / r_denominator;
-    return AllFinite({out.da, out.db, out.r, s2});
+    out.da = static_cast<double>(std::sqrt(std::fabs(nd * s2 / s.d)));
+    out.db = static_cast<double>(std::sqrt(std::fabs(s2 * sxx / s.d)));
+    out.r = static_cast<double>((nd * s.uv - s.u1 * s.v1) / r_denominator);
+    return AllFinite({out.da, out.db, out.r, static_cast<double>(s2)});
 }
 
 struct ParabolaEstimate {
@@ -147,10 +160,10 @@ struct ParabolaEstimate {
 // D = 0 exactly when fewer than three distinct x exist, which is tested directly because
 // rounding can leave a tiny D for two clusters of x.
 bool EstimateParabola(const TXYData& data, std::size_t n, ParabolaEstimate& out) {
-    if (!HasDistinctX(data.x, n, 3))
+    if (!HasThreeDistinctX(data.x, n))
         return false;
     const Centred c = Centre(data, n);
-    double u1 = 0, u2 = 0, u3 = 0, u4 = 0, v1 = 0, uv = 0, u2v = 0;
+    Wide u1 = 0, u2 = 0, u3 = 0, u4 = 0, v1 = 0, uv = 0, u2v = 0, vv = 0;
     for (std::size_t i = 0; i < n; ++i) {
         const double u = c.U(i, data);
         const double v = c.V(i, data);
@@ -162,50 +175,49 @@ bool EstimateParabola(const TXYData& data, std::size_t n, ParabolaEstimate& out)
         v1 += v;
         uv += u * v;
         u2v += uu * v;
+        vv += v * v;
     }
-    const double nd = static_cast<double>(n);
-    const double m_cc = u2 * u4 - u3 * u3;
-    const double m_cb = u1 * u4 - u2 * u3;
-    const double m_ca = u1 * u3 - u2 * u2;
-    const double m_bb = nd * u4 - u2 * u2;
-    const double m_ba = nd * u3 - u1 * u2;
-    const double m_aa = nd * u2 - u1 * u1;
-    const double d = nd * m_cc - u1 * m_cb + u2 * m_ca;
-    if (d == 0.0 || !AllFinite({d, u4, u2v}))
+    const Wide nd = static_cast<Wide>(n);
+    const Wide m_cc = u2 * u4 - u3 * u3;
+    const Wide m_cb = u1 * u4 - u2 * u3;
+    const Wide m_ca = u1 * u3 - u2 * u2;
+    const Wide m_bb = nd * u4 - u2 * u2;
+    const Wide m_ba = nd * u3 - u1 * u2;
+    const Wide m_aa = nd * u2 - u1 * u1;
+    const Wide d = nd * m_cc - u1 * m_cb + u2 * m_ca;
+    if (d == 0 || !AllFinite({d, u4, u2v}))
         return false;
-    const double big_a = (m_ca * v1 - m_ba * uv + m_aa * u2v) / d;
-    const double big_b = (-m_cb * v1 + m_bb * uv - m_ba * u2v) / d;
-    const double big_c = (m_cc * v1 - m_cb * uv + m_ca * u2v) / d;
+    const Wide big_a = (m_ca * v1 - m_ba * uv + m_aa * u2v) / d;
+    const Wide big_b = (-m_cb * v1 + m_bb * uv - m_ba * u2v) / d;
+    const Wide big_c = (m_cc * v1 - m_cb * uv + m_ca * u2v) / d;
 
-    const double v_mean = v1 / nd;
-    double residuals = 0.0, ss_fit = 0.0, ss_tot = 0.0;
-    for (std::size_t i = 0; i < n; ++i) {
-        const double u = c.U(i, data);
-        const double v = c.V(i, data);
-        const double fit = big_a * u * u + big_b * u + big_c;
-        residuals += (v - fit) * (v - fit);
-        ss_fit += (fit - v_mean) * (fit - v_mean);
-        ss_tot += (v - v_mean) * (v - v_mean);
-    }
-    const double s2 = residuals / (nd - 3.0);
+    // Residual and total sums of squares from the same sums: at the least-squares solution
+    // Σ(v - fit)² = Σv² - A Σu²v - B Σuv - C Σv, and Σ(fit - v̄)² = SStot - SSres. All-equal y
+    // give v = 0 and so SStot = 0 exactly.
+    const Wide residuals = vv - big_a * u2v - big_b * uv - big_c * v1;
+    const Wide ss_tot = vv - v1 * v1 / nd;
+    const Wide ss_fit = ss_tot - residuals;
+    const Wide s2 = std::fabs(residuals) / (nd - 3);
 
     // Covariances of (C, B, A) are s² times the inverse normal matrix (cofactors over D);
     // a = A, b = B - 2 xc A and c = C - xc B + xc² A carry them over to x.
-    const double xc = c.x0 + c.xm;
-    const double i_cc = m_cc / d, i_bb = m_bb / d, i_aa = m_aa / d;
-    const double i_cb = -m_cb / d, i_ca = m_ca / d, i_ba = -m_ba / d;
-    const double var_b = i_bb - 4.0 * xc * i_ba + 4.0 * xc * xc * i_aa;
-    const double var_c = i_cc + xc * xc * i_bb + xc * xc * xc * xc * i_aa - 2.0 * xc * i_cb +
-                         2.0 * xc * xc * i_ca - 2.0 * xc * xc * xc * i_ba;
-    out.a = big_a + 0.0;
-    out.b = big_b - 2.0 * big_a * xc + 0.0;
-    out.c = (c.y0 + c.ym + big_c) - xc * (big_b - big_a * xc) + 0.0;
-    out.da = std::sqrt(std::fabs(i_aa * s2));
-    out.db = std::sqrt(std::fabs(var_b * s2));
-    out.dc = std::sqrt(std::fabs(var_c * s2));
-    out.r_available = ss_tot != 0.0;
-    out.r = out.r_available ? std::sqrt(ss_fit / ss_tot) : 0.0;
-    return AllFinite({out.a, out.b, out.c, out.da, out.db, out.dc, out.r, s2});
+    const Wide xc = static_cast<Wide>(c.x0) + c.xm;
+    const Wide i_cc = m_cc / d, i_bb = m_bb / d, i_aa = m_aa / d;
+    const Wide i_cb = -m_cb / d, i_ca = m_ca / d, i_ba = -m_ba / d;
+    const Wide var_b = i_bb - 4 * xc * i_ba + 4 * xc * xc * i_aa;
+    const Wide var_c = i_cc + xc * xc * i_bb + xc * xc * xc * xc * i_aa - 2 * xc * i_cb +
+                       2 * xc * xc * i_ca - 2 * xc * xc * xc * i_ba;
+    out.a = static_cast<double>(big_a) + 0.0;
+    out.b = static_cast<double>(big_b - 2 * big_a * xc) + 0.0;
+    out.c =
+        static_cast<double>((c.y0 + static_cast<Wide>(c.ym) + big_c) - xc * (big_b - big_a * xc)) +
+        0.0;
+    out.da = static_cast<double>(std::sqrt(std::fabs(i_aa * s2)));
+    out.db = static_cast<double>(std::sqrt(std::fabs(var_b * s2)));
+    out.dc = static_cast<double>(std::sqrt(std::fabs(var_c * s2)));
+    out.r_available = ss_tot != 0;
+    out.r = out.r_available ? static_cast<double>(std::sqrt(std::fabs(ss_fit / ss_tot))) : 0.0;
+    return AllFinite({out.a, out.b, out.c, out.da, out.db, out.dc, out.r}) && AllFinite({s2});
 }
 
 std::string LineHeader(const TXYData& d, int n) {

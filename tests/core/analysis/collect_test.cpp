@@ -1,0 +1,91 @@
+#include "analysis/collect.h"
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace mirax {
+namespace {
+
+class CollectTest : public ::testing::Test {
+  protected:
+    CollectTest() : sheet_(Settings()) {
+        for (int r = 0; r < 10; ++r)
+            sheet_.SetText(1, r, std::to_string(r + 1));
+        for (int r = 0; r < 7; ++r)
+            sheet_.SetText(2, r, std::to_string(10 * (r + 1)));
+        sheet_.SetHeader(1, kHeaderName, "t");
+        sheet_.SetHeader(1, kHeaderUnit, "s");
+        sheet_.SetHeader(1, kHeaderFormat, "###.#");
+        sheet_.SetHeader(2, kHeaderName, "h");
+        sheet_.SetHeader(2, kHeaderUnit, "m");
+        sheet_.SetHeader(2, kHeaderFormat, "####");
+    }
+
+    static TConfig Settings() {
+        TConfig settings;
+        settings.colcount = 5;
+        settings.rowcount = 20;
+        return settings;
+    }
+
+    TDataSheet sheet_;
+};
+
+TEST_F(CollectTest, ColumnTakesActiveRowsInRowOrder) {
+    sheet_.SetRowActive(3, false);
+    sheet_.SetRowActive(5, false);
+    const auto data = CollectColumn(sheet_, 1, HistogramTitle("Dane 1", 1));
+    ASSERT_TRUE(data.has_value());
+    EXPECT_EQ(data->values, (std::vector<double>{1, 2, 3, 5, 7, 8, 9, 10}));
+    EXPECT_EQ(data->title, "Dane 1.Histogram 1");
+    EXPECT_EQ(data->name, "t");
+    EXPECT_EQ(data->unit, "s");
+    EXPECT_EQ(data->format, "###.#");
+}
+
+TEST_F(CollectTest, ColumnWithoutDataGivesNothing) {
+    EXPECT_FALSE(CollectColumn(sheet_, 0, "x").has_value());
+    EXPECT_FALSE(CollectColumn(sheet_, 3, "x").has_value());
+    EXPECT_FALSE(CollectColumn(sheet_, 99, "x").has_value());
+}
+
+TEST_F(CollectTest, DifferentLengthsQuestionNamesTheLongerVariable) {
+    EXPECT_EQ(DifferentLengthsQuestion(10, 7, "t", "h"),
+              "Wybrane dwie zmienne mają różną ilość zmierzonych wartości! Czy, pomimo tego, "
+              "chcesz kontynuować? [Jeżeli odpowiesz \"Tak\", to zostanie pominięte 3 ostatnich "
+              "wartości zmiennej \"t\"].");
+    EXPECT_NE(DifferentLengthsQuestion(7, 10, "t", "h")
+                  .find("pominięte 3 ostatnich wartości "
+                        "zmiennej \"h\"]."),
+              std::string::npos);
+}
+
+TEST_F(CollectTest, PairsStopAtTheShorterColumnAndSkipRowsThatAreOff) {
+    auto data = CollectPairs(sheet_, 1, 2, GraphTitle("Dane 1", 2));
+    ASSERT_TRUE(data.has_value());
+    EXPECT_EQ(data->Count(), 7);
+    EXPECT_EQ(data->title, "Dane 1.Wykres 2");
+    EXPECT_EQ(data->x_name, "t");
+    EXPECT_EQ(data->x_unit, "s");
+    EXPECT_EQ(data->x_format, "###.#");
+    EXPECT_EQ(data->y_name, "h");
+    EXPECT_EQ(data->y_unit, "m");
+    EXPECT_EQ(data->y_format, "####");
+    EXPECT_EQ(data->y.back(), 70);
+
+    sheet_.SetRowActive(1, false);
+    data = CollectPairs(sheet_, 1, 2, "x");
+    ASSERT_TRUE(data.has_value());
+    EXPECT_EQ(data->x, (std::vector<double>{1, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(data->y, (std::vector<double>{10, 30, 40, 50, 60, 70}));
+
+    data = CollectPairs(sheet_, 1, 1, "x");  // the same column twice
+    ASSERT_TRUE(data.has_value());
+    EXPECT_EQ(data->x, data->y);
+    EXPECT_FALSE(CollectPairs(sheet_, 1, 3, "x").has_value());
+    EXPECT_FALSE(CollectPairs(sheet_, 0, 1, "x").has_value());
+}
+
+}  // namespace
+}  // namespace mirax

@@ -1,0 +1,254 @@
+#include "analysis/regression.h"
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace mirax {
+namespace {
+
+TXYData Pairs(std::vector<double> x, std::vector<double> y) {
+    TXYData data;
+    data.title = "Dane 1.Wykres 1";
+    data.x_name = "t";
+    data.x_unit = "s";
+    data.x_format = "####.##";
+    data.y_name = "h";
+    data.y_unit = "m";
+    data.y_format = "####.##";
+    data.x = std::move(x);
+    data.y = std::move(y);
+    return data;
+}
+
+bool Contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+TEST(FitLineTest, ExactLineReportsZeroUncertaintiesAndNoRelativeErrorForZeroIntercept) {
+    const TLineFit fit = FitLine(Pairs({1, 2, 3}, {2, 4, 6}));
+    ASSERT_TRUE(fit.ok);
+    EXPECT_EQ(fit.a, 2.0);
+    EXPECT_EQ(fit.b, 0.0);
+    EXPECT_EQ(fit.report,
+              "Par pomiarów: 3\n\nDla zależności h = a * t + b otrzymano:\n\n"
+              " a = 2 (m)/(s)\nda = 0 (m)/(s)\n\n b = 0 m\ndb = 0 m\n-------------\n"
+              "Po zaokrągleniu:\n a = 2 +/- 0 (m)/(s)\tbł.wzgl.=0.00%\n b = 0 +/- 0 m\n"
+              "-------------\nWspółczynnik korelacji liniowej R = 1.0000\n"
+              "Dla idealnej zależności liniowej R = 1 lub R = -1\n"
+              "Dla idealnego braku zależności liniowej R = 0");
+}
+
+TEST(FitLineTest, ReportOfScatteredPoints) {
+    // Exact: a = 0.6, b = 0.1, s² = 0.1, da = sqrt(0.02), db = sqrt(0.07), R = 12/sqrt(160).
+    const TLineFit fit = FitLine(Pairs({0, 1, 2, 3}, {0, 1, 1, 2}));
+    ASSERT_TRUE(fit.ok);
+    EXPECT_EQ(fit.report,
+              "Par pomiarów: 4\n\nDla zależności h = a * t + b otrzymano:\n\n"
+              " a = 0.6 (m)/(s)\nda = 0.14142135623731 (m)/(s)\n\n"
+              " b = 0.1 m\ndb = 0.264575131106459 m\n-------------\n"
+              "Po zaokrągleniu:\n a = 0.6 +/- 0.15 (m)/(s)\tbł.wzgl.=23.57%\n"
+              " b = 0.1 +/- 0.27 m\tbł.wzgl.=264.58%\n"
+              "-------------\nWspółczynnik korelacji liniowej R = 0.9487\n"
+              "Dla idealnej zależności liniowej R = 1 lub R = -1\n"
+              "Dla idealnego braku zależności liniowej R = 0");
+}
+
+TEST(FitLineTest, TwoPointsGiveTheLineThroughThem) {
+    const TLineFit fit = FitLine(Pairs({1, 3}, {2, 6}));
+    ASSERT_TRUE(fit.ok);
+    EXPECT_EQ(fit.report,
+              "Par pomiarów: 2\n\nDla zależności h = a * t + b otrzymano:\n\n"
+              " a = 2 (m)/(s)\nda = 0 (m)/(s)\n\n b = 0 m\ndb = 0 m\n-------------\n"
+              "Współczynnik korelacji liniowej R = 1");
+}
+
+TEST(FitLineTest, ImpossibleFits) {
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* what;
+        std::vector<double> x, y;
+    };
+    const Case cases[] = {
+        {"no pairs", {}, {}},
+        {"one pair", {1}, {2}},
+        {"two pairs with one x", {2, 2}, {1, 5}},
+        {"all x equal", {3, 3, 3, 3}, {1, 2, 3, 4}},
+        {"all y equal", {1, 2, 3}, {5, 5, 5}},
+        {"all y equal, inexact mean", {1, 2, 3}, {0.1, 0.1, 0.1}},
+        {"infinite x", {1, inf, 3}, {1, 2, 3}},
+        {"overflowing sums", {1, 2, 3}, {1e200, -1e200, 3e200}},
+    };
+    for (const Case& c : cases) {
+        const TLineFit fit = FitLine(Pairs(c.x, c.y));
+        EXPECT_FALSE(fit.ok) << c.what;
+        EXPECT_EQ(fit.report, "") << c.what;
+    }
+}
+
+TEST(FitLineTest, ExactZeroInterceptHasNoRelativeError) {
+    // Inexact x on y = 2x: the intercept must come out as exactly 0, not as a rounding residue.
+    const TLineFit fit = FitLine(Pairs({0.1, 0.7, 1.3, 2.9, 3.3}, {0.2, 1.4, 2.6, 5.8, 6.6}));
+    ASSERT_TRUE(fit.ok);
+    EXPECT_EQ(fit.a, 2.0);
+    EXPECT_EQ(fit.b, 0.0);
+    EXPECT_TRUE(Contains(fit.report, "\n b = 0 +/- 0 m\n"));
+}
+
+TEST(FitLineTest, KeepsDigitsFarFromTheOrigin) {
+    std::vector<double> x, y_exact, y_rounded;
+    for (int i = 0; i < 1000; ++i) {
+        x.push_back(1e6 + i / 1000.0);
+        y_exact.push_back(2.0 * x.back() + 3.0);    // representable: the fit is 2, 3 exactly
+        y_rounded.push_back(3.0 * x.back() - 1.0);  // rounded data: compare with long double
+    }
+    const TLineFit exact = FitLine(Pairs(x, y_exact));
+    ASSERT_TRUE(exact.ok);
+    EXPECT_NEAR(exact.a, 2.0, 2.0 * 1e-9);
+    EXPECT_NEAR(exact.b, 3.0, 3.0 * 1e-9);
+
+    long double mx = 0, my = 0;
+    for (int i = 0; i < 1000; ++i) {
+        mx += x[i];
+        my += y_rounded[i];
+    }
+    mx /= 1000;
+    my /= 1000;
+    long double sxx = 0, sxy = 0;
+    for (int i = 0; i < 1000; ++i) {
+        sxx += (x[i] - mx) * (x[i] - mx);
+        sxy += (x[i] - mx) * (y_rounded[i] - my);
+    }
+    const long double a = sxy / sxx;
+    const long double b = my - a * mx;
+    const TLineFit rounded = FitLine(Pairs(x, y_rounded));
+    ASSERT_TRUE(rounded.ok);
+    EXPECT_NEAR(rounded.a, static_cast<double>(a), std::fabs(static_cast<double>(a)) * 1e-9);
+    EXPECT_NEAR(rounded.b, static_cast<double>(b), std::fabs(static_cast<double>(b)) * 1e-9);
+}
+
+TEST(FitParabolaTest, ThreePointsGiveTheParabolaThroughThem) {
+    const TParabolaFit fit = FitParabola(Pairs({0, 1, 2}, {1, 0, 3}));
+    ASSERT_TRUE(fit.ok);
+    EXPECT_EQ(fit.a, 2.0);
+    EXPECT_EQ(fit.b, -3.0);
+    EXPECT_EQ(fit.c, 1.0);
+    EXPECT_EQ(fit.report,
+              "Par pomiarów: 3\n\nDla zależności h = a * t^2 + b * t + c  otrzymano:\n\n"
+              " a = 2 (m)/(s)^2\nda = 0 (m)/(s)^2\n\n b = -3 (m)/(s)\ndb = 0 (m)/(s)\n\n"
+              " c = 1 m\ndc = 0 m\n-------------\nWspółczynnik korelacji kwadratowej R = 1");
+    // The line through the same three points uses the general formulas with n - 2 = 1.
+    const TLineFit line = FitLine(Pairs({0, 1, 2}, {1, 0, 3}));
+    ASSERT_TRUE(line.ok);
+    EXPECT_TRUE(Contains(line.report, "Par pomiarów: 3\n"));
+    EXPECT_TRUE(Contains(line.report, "Po zaokrągleniu:\n"));
+}
+
+TEST(FitParabolaTest, ExactParabolaKeepsZeroCoefficientsExact) {
+    const TParabolaFit fit = FitParabola(Pairs({1, 2, 3, 4}, {1, 4, 9, 16}));
+    ASSERT_TRUE(fit.ok);
+    EXPECT_EQ(fit.report,
+              "Par pomiarów: 4\n\nDla zależności h = a * t^2 + b * t + c  otrzymano:\n\n"
+              " a = 1 (m)/(s)^2\nda = 0 (m)/(s)^2\n\n b = 0 (m)/(s)\ndb = 0 (m)/(s)\n\n"
+              " c = 0 m\ndc = 0 m\n-------------\nPo zaokrągleniu:\n"
+              " a = 1 +/- 0 (m)/(s)^2\tbł.wzgl.=0.00%\n b = 0 +/- 0 (m)/(s)\n c = 0 +/- 0 m\n"
+              "-------------\nWspółczynnik korelacji kwadratowej R = 1.0000\n"
+              "Dla idealnej zależności kwadratowej R = 1 lub R = -1\n"
+              "Dla idealnego braku zależności kwadratowej R = 0");
+}
+
+TEST(FitParabolaTest, ScatteredPointsMatchTheExactSolution) {
+    // Exact rational solution: a = 17/14, b = -53/70, c = 43/35.
+    const TParabolaFit fit = FitParabola(Pairs({0, 1, 2, 3, 4}, {1, 2, 5, 9, 18}));
+    ASSERT_TRUE(fit.ok);
+    EXPECT_NEAR(fit.a, 17.0 / 14, 1e-14);
+    EXPECT_NEAR(fit.b, -53.0 / 70, 1e-14);
+    EXPECT_NEAR(fit.c, 43.0 / 35, 1e-14);
+    EXPECT_TRUE(Contains(fit.report, "\nda = 0.21189138534559 (m)/(s)^2\n"));
+    EXPECT_TRUE(Contains(fit.report, "\ndb = 0.883869045614744 (m)/(s)\n"));
+    EXPECT_TRUE(Contains(fit.report, "\ndc = 0.746146563268605 m\n"));
+    EXPECT_TRUE(Contains(fit.report,
+                         "Po zaokrągleniu:\n a = 1.21 +/- 0.22 (m)/(s)^2\tbł.wzgl.=17.45%\n"
+                         " b = -0.76 +/- 0.89 (m)/(s)\tbł.wzgl.=116.74%\n"
+                         " c = 1.23 +/- 0.75 m\tbł.wzgl.=60.73%\n"));
+    EXPECT_TRUE(Contains(fit.report, "Współczynnik korelacji kwadratowej R = 0.9967\n"));
+}
+
+TEST(FitParabolaTest, EqualYFitsWithoutCorrelation) {
+    for (const double level : {5.0, 0.1}) {
+        const TParabolaFit fit = FitParabola(Pairs({1, 2, 3, 4}, {level, level, level, level}));
+        ASSERT_TRUE(fit.ok) << level;
+        EXPECT_EQ(fit.a, 0.0);
+        EXPECT_EQ(fit.b, 0.0);
+        EXPECT_EQ(fit.c, level);
+        const std::string ending =
+            "\n-------------\nWspółczynnik korelacji kwadratowej nie mógł zostać obliczony!";
+        EXPECT_EQ(fit.report.substr(fit.report.size() - ending.size()), ending);
+        EXPECT_TRUE(Contains(fit.report, "\n a = 0 +/- 0 (m)/(s)^2\n b = 0 +/- 0 (m)/(s)\n"));
+    }
+}
+
+TEST(FitParabolaTest, ImpossibleFitsLeaveTheLineAlone) {
+    struct Case {
+        const char* what;
+        std::vector<double> x, y;
+        bool line_ok;
+    };
+    const Case cases[] = {
+        {"two pairs", {1, 3}, {2, 6}, true},
+        {"three pairs, two x equal", {1, 1, 2}, {1, 2, 3}, true},
+        {"two distinct x", {1, 1, 2, 2}, {1, 2, 3, 5}, true},
+        {"two clusters of inexact x", {0, 0, 0.1, 0.1, 0.1}, {1, 2, 3, 4, 6}, true},
+        {"one x", {2, 2, 2, 2}, {1, 2, 3, 4}, false},
+        {"overflowing powers", {1, 2, 3, 1e100}, {1, 2, 3, 4}, true},
+    };
+    for (const Case& c : cases) {
+        const TXYData data = Pairs(c.x, c.y);
+        EXPECT_FALSE(FitParabola(data).ok) << c.what;
+        EXPECT_EQ(FitLine(data).ok, c.line_ok) << c.what;
+    }
+}
+
+TEST(ThroughPointsTest, RefuseCoincidingXAndLeaveOutputsAlone) {
+    double a = 7, b = 8, c = 9;
+    EXPECT_FALSE(LineThroughTwoPoints(1, 1, 2, 3, a, b));
+    struct Case {
+        double x0, x1, x2;
+    };
+    constexpr Case kCoinciding[] = {{1, 2, 1}, {1, 1, 2}, {1, 2, 2}};
+    for (const Case& k : kCoinciding) {
+        EXPECT_FALSE(ParabolaThroughThreePoints(k.x0, k.x1, k.x2, 1, 2, 3, a, b, c));
+    }
+    EXPECT_EQ(a, 7);
+    EXPECT_EQ(b, 8);
+    EXPECT_EQ(c, 9);
+    ASSERT_TRUE(LineThroughTwoPoints(-1, 1, 5, 1, a, b));
+    EXPECT_EQ(a, -2);
+    EXPECT_EQ(b, 3);
+}
+
+TEST(LineCoefficientsTest, GivesTheLineEvenWithoutCorrelation) {
+    struct Case {
+        std::vector<double> x, y;
+        double a, b;
+    };
+    const Case cases[] = {
+        {{1, 2, 3}, {2, 4, 6}, 2, 0},
+        {{1, 2, 3}, {5, 5, 5}, 0, 5},  // FitLine refuses, the preview
+                                       // still has a line
+        {{1, 3}, {2, 6}, 2, 0},
+        {{2, 2, 2}, {1, 2, 3}, 0, 0},
+        {{1}, {1}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        double a = -1, b = -1;
+        LineCoefficients(Pairs(c.x, c.y), a, b);
+        EXPECT_EQ(a, c.a);
+        EXPECT_EQ(b, c.b);
+    }
+}
+
+}  // namespace
+}  // namespace mirax

@@ -1,0 +1,128 @@
+#include "analysis/rounding.h"
+
+#include <clocale>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "settings/number_text.h"
+
+namespace mirax {
+namespace {
+
+struct RoundCase {
+    double value;
+    double uncertainty;
+    const char* value_text;
+    const char* uncertainty_text;
+};
+
+constexpr RoundCase kRoundCases[] = {
+    {12.34567, 0.0345, "12.346", "0.035"},  // up to two digits, value to the same place
+    {3.14159, 1.0, "3.1", "1"},             // exact power of ten stays
+    {3.14159, 0.1, "3.14", "0.1"},
+    {31415.9, 1000.0, "31400", "1000"},
+    {7.26, 0.0, "7.3", "0"},       // zero uncertainty: one decimal place
+    {1.0, 0.0999996, "1", "0.1"},  // the carry case gives three digits
+    {1.0, 0.03, "1", "0.03"},      // an inexact two-digit uncertainty is kept
+    {1.0, 0.031, "1", "0.031"},
+    {1.0, 0.0311, "1", "0.032"},  // always rounded up
+    {-1.25, 0.5, "-1.25", "0.5"},
+    {-1.25, 0.05, "-1.25", "0.05"},
+    {-1.25, 5.0, "-1.2", "5"},  // halves go towards +infinity
+    {2.5, 10.0, "3", "10"},
+    {-2.5, 10.0, "-2", "10"},
+    {-0.04, 1.0, "0", "1"},       // no "-0"
+    {1.26, -0.3, "1.3", "-0.3"},  // a negative uncertainty takes the zero exponent
+};
+
+TEST(RoundWithUncertaintyTest, RoundsUncertaintyUpAndValueToTheSamePlace) {
+    for (const RoundCase& c : kRoundCases) {
+        double value = 0.0;
+        double uncertainty = 0.0;
+        RoundWithUncertainty(c.value, c.uncertainty, value, uncertainty);
+        EXPECT_EQ(FloatToPointText(value), c.value_text) << c.value << " +/- " << c.uncertainty;
+        EXPECT_EQ(FloatToPointText(uncertainty), c.uncertainty_text)
+            << c.value << " +/- " << c.uncertainty;
+    }
+}
+
+TEST(RoundWithUncertaintyTest, NotANumberUncertaintyStillRoundsTheValue) {
+    double value = 0.0;
+    double uncertainty = 0.0;
+    RoundWithUncertainty(7.26, std::numeric_limits<double>::quiet_NaN(), value, uncertainty);
+    EXPECT_EQ(FloatToPointText(value), "7.3");
+    EXPECT_TRUE(std::isnan(uncertainty));
+    RoundWithUncertainty(7.26, std::numeric_limits<double>::infinity(), value, uncertainty);
+    EXPECT_EQ(FloatToPointText(value), "7.3");
+    EXPECT_TRUE(std::isinf(uncertainty));
+}
+
+struct FormatCase {
+    double value;
+    const char* format;
+    const char* text;
+};
+
+constexpr FormatCase kFormatCases[] = {
+    {51.6397779494322, "%.2f", "51.64"},
+    {-12.5, "%.2f", "-12.50"},
+    {0.948683298050514, "%.4f", "0.9487"},
+    {1.0, "%.4f", "1.0000"},
+    {-0.99999, "%.4f", "-1.0000"},
+    {0.0, "%.2f", "0.00"},
+    {0.125, "%.2f", "0.12"},  // exact binary tie: to even, as printf
+    {3.14159, "%8.3f", "   3.142"},
+    {3.14159, "%-8.1f|", "3.1     |"},
+    {3.14159, "%08.2f", "00003.14"},
+    {3.14159, "%+.1f", "+3.1"},
+    {1234.5, "%.2e", "1.23e+03"},
+    {1234.5, "%E", "1.234500E+03"},
+    {0.0001, "%g", "0.0001"},
+    {51.64, "R = %.1f%%", "R = 51.6%"},
+    {2.0, "%f", "2.000000"},
+    {std::numeric_limits<double>::infinity(), "%.2f", "inf"},
+    {5.0, "no conversion", "no conversion"},
+};
+
+TEST(FormatFloatTextTest, PrintsLikePrintf) {
+    for (const FormatCase& c : kFormatCases) {
+        EXPECT_EQ(FormatFloatText(c.value, c.format), c.text) << c.format;
+    }
+}
+
+TEST(FormatFloatTextTest, KeepsWhatAHundredCharacterBufferHolds) {
+    const std::string text = FormatFloatText(1e300, "%.2f");
+    ASSERT_EQ(text.size(), 99u);
+    EXPECT_EQ(text.substr(0, 4), "1000");
+}
+
+TEST(FormatFloatTextTest, DecimalPointDoesNotFollowTheLocale) {
+    const char* previous = std::setlocale(LC_NUMERIC, nullptr);
+    const std::string saved = previous != nullptr ? previous : "C";
+    bool comma_locale = false;
+    for (const char* name : {"pl_PL.UTF-8", "pl_PL.utf8", "de_DE.UTF-8", "fr_FR.UTF-8"}) {
+        if (std::setlocale(LC_NUMERIC, name) != nullptr) {
+            char probe[16];
+            std::snprintf(probe, sizeof probe, "%.1f", 0.5);
+            comma_locale = std::string(probe) == "0,5";
+            if (comma_locale)
+                break;
+        }
+    }
+    if (!comma_locale) {
+        std::setlocale(LC_NUMERIC, saved.c_str());
+        GTEST_SKIP() << "no locale with a decimal comma is installed";
+    }
+    const std::string percent = FormatFloatText(51.6397779494322, "%.2f");
+    const std::string scientific = FormatFloatText(1234.5, "%.2e");
+    std::setlocale(LC_NUMERIC, saved.c_str());
+    EXPECT_EQ(percent, "51.64");
+    EXPECT_EQ(scientific, "1.23e+03");
+}
+
+}  // namespace
+}  // namespace mirax
