@@ -1,0 +1,25 @@
+// Which columns are derived from which: the dependants of every column, read once.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "sheet/data_sheet.h"
+
+namespace mirax {
+
+// A snapshot of the parent links of a sheet. Links to column 0 or outside the sheet are
+// dropped; a column whose two parents are the same is listed once under it.
+class ColumnLinks {
+  public:
+    explicit ColumnLinks(const TDataSheet& sheet);
+
+    // Columns whose parent1 or parent2 is c, ascending; empty for c outside the sheet.
+    std::span<const int> Dependants(int c) const;
+
+  private:
+    std::vector<int> start_;  // start_[c] .. start_[c + 1] index into dependants_
+    std::vector<int> dependants_;
+};
+
+}  // namespace mirax
