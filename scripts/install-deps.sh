@@ -12,6 +12,11 @@ missing=""
 for p in $PACKAGES; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
 done
+# Tests of locale-independent number texts need one locale with a decimal comma.
+if [ "$(id -u)" -eq 0 ] && command -v localedef >/dev/null 2>&1 &&
+   ! locale -a 2>/dev/null | grep -qi '^pl_PL\.utf-\?8$'; then
+  localedef -i pl_PL -f UTF-8 pl_PL.UTF-8 || true
+fi
 [ -z "$missing" ] && exit 0
 
 echo "Instaluję brakujące pakiety:$missing"

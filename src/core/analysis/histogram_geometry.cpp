@@ -7,6 +7,7 @@
 
 #include "analysis/rounding.h"
 #include "error.h"
+#include "sheet/cell_format.h"
 
 namespace mirax {
 
@@ -102,6 +103,24 @@ double THistLayout::GaussRelative(double value) const {
            (std::sqrt(2.0 * std::numbers::pi) * deviation);
 }
 
+TPixelRect THistLayout::BarRect(int i) const {
+    const THistBar& bar = bars[static_cast<std::size_t>(i)];
+    return {bar.x1, YOfCount(bar.count), bar.x2, bottom};
+}
+
+TPixelRect THistLayout::BlockRect(int i, int j) const {
+    const THistBar& bar = bars[static_cast<std::size_t>(i)];
+    return {bar.x1 + 5, YOfCount(j + 1) + 5, bar.x2 - 5, YOfCount(j) - 5};
+}
+
+TPixelRect THistLayout::PointSquare(int i, int j, int side) const {
+    const THistBar& bar = bars[static_cast<std::size_t>(i)];
+    const int centre = (bar.x1 + bar.x2) / 2;
+    const std::int64_t lower = bottom - std::int64_t{2} * j * side;
+    return {centre - side / 2, static_cast<int>(lower - side), centre + side / 2,
+            static_cast<int>(lower)};
+}
+
 int THistLayout::GaussY(int p) const {
     return YPixelOfRelative(GaussRelative(ValueAtColumn(p)));
 }
@@ -127,12 +146,14 @@ THistLayout LayoutHistogram(const TVarStats& stats, int k, int left, int top, in
     layout.dx = width / k;
     layout.dy = height / bins.cmax;
     layout.bars.reserve(bins.counts.size());
+    const CellFormat format = CellFormat::Parse(stats.Format());
     for (int i = 0; i < k; ++i) {
         THistBar bar;
         bar.x1 = left + i * layout.dx;
         bar.x2 = left + (i + 1) * layout.dx;
         bar.count = bins.counts[static_cast<std::size_t>(i)];
         bar.centre = layout.min + i * bins.width;
+        bar.label = FormatCell(bar.centre, stats.Format(), format);
         layout.bars.push_back(bar);
     }
     layout.step = CountScaleStep(bins.cmax);

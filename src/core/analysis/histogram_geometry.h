@@ -29,12 +29,22 @@ THistBins BinSortedValues(const std::vector<double>& sorted, int k);
 // log10(cmax) is below 0.35, at least 1.
 std::int64_t CountScaleStep(int cmax);
 
-// One bin as drawn: pixel columns x1 .. x2, its count and the value at its centre.
+// One bin as drawn: pixel columns x1 .. x2, its count, the value at its centre and that value
+// in the column's display format (the label under the bin).
 struct THistBar {
     int x1 = 0;
     int x2 = 0;
     int count = 0;
     double centre = 0.0;
+    std::string label;
+};
+
+// A rectangle between two corners in pixels; top may lie below bottom for empty heights.
+struct TPixelRect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
 };
 
 // One tick of the count scale: pixel row, count t and relative frequency t / n.
@@ -77,6 +87,12 @@ struct THistLayout {
     double YOfRelative(double relative) const;
     int YPixelOfRelative(double relative) const;
     int YOfCount(std::int64_t count) const { return static_cast<int>(bottom - count * dy); }
+    // The bar of bin i: (x1, bottom) to (x2, bottom - count * dy).
+    TPixelRect BarRect(int i) const;
+    // Block j (from 0) of bin i as a stack of blocks, 5 pixels inside the bar's cell.
+    TPixelRect BlockRect(int i, int j) const;
+    // Square j (from 0) of bin i in point mode, side `side`, gaps of `side`; independent of dy.
+    TPixelRect PointSquare(int i, int j, int side) const;
     // Expected relative frequency per bin of the normal density with the mean and deviation.
     double GaussRelative(double value) const;
     // Pixel row of the Gauss curve in pixel column p (the painter runs p = left .. right - 1);

@@ -134,6 +134,31 @@ TEST(LayoutHistogramTest, FiveValuesInFiveBins) {
     EXPECT_EQ(layout.YPixelOfRelative(0.1), 70);  // 121 - 50.5, truncated
 }
 
+TEST(LayoutHistogramTest, BarsBlocksAndPointSquares) {
+    TVarData data;
+    data.values = {0, 0, 0, 1.5, 3};
+    data.format = "###.##";
+    const TVarStats stats(TConfig{}, data);
+    const THistLayout layout = LayoutHistogram(stats, 3, 0, 0, 300, 60);  // dx 100, dy 20
+    EXPECT_EQ(layout.bars[1].label, "1.50");
+    const TPixelRect bar = layout.BarRect(0);
+    EXPECT_EQ(bar.left, 0);
+    EXPECT_EQ(bar.right, 100);
+    EXPECT_EQ(bar.top, 0);
+    EXPECT_EQ(bar.bottom, 60);
+    const TPixelRect block = layout.BlockRect(0, 1);  // second block of the first bin
+    EXPECT_EQ(block.left, 5);
+    EXPECT_EQ(block.right, 95);
+    EXPECT_EQ(block.top, 25);
+    EXPECT_EQ(block.bottom, 35);
+    // Point mode ignores the plot height: square 9 of side 4 tops out 76 pixels up.
+    const TPixelRect square = layout.PointSquare(0, 9, 4);
+    EXPECT_EQ(square.left, 48);
+    EXPECT_EQ(square.right, 52);
+    EXPECT_EQ(square.bottom, 60 - 72);
+    EXPECT_EQ(square.top, 60 - 76);
+}
+
 TEST(LayoutHistogramTest, ScaleTicksFollowTheStep) {
     std::vector<double> values(30, 0.0);  // 30 values in the first bin, one in the last
     values.push_back(1.0);
@@ -167,6 +192,14 @@ TEST(LayoutHistogramTest, SteepGaussPeakStaysWithinIntRange) {
         EXPECT_GE(layout.GaussY(p), -1000000000);
         EXPECT_LE(layout.GaussY(p), 1000000000);
     }
+}
+
+TEST(LayoutHistogramTest, ZeroMeanDataAreDrawn) {
+    const TVarStats stats = Stats({-2, -1, 0, 1, 2});
+    const THistLayout layout = LayoutHistogram(stats, 5, 0, 0, 500, 100);
+    ASSERT_TRUE(layout.drawable);
+    EXPECT_EQ(layout.xm, 250);
+    EXPECT_GT(layout.sx, 0);
 }
 
 TEST(LayoutHistogramTest, TooSmallPlotsAndTooManyBinsStillLayOut) {
