@@ -8,7 +8,7 @@ namespace mirax {
 // Cell (x, y) is field x (from 1) of counted line y (from 1); row 0 and column 0 are the
 // numbering; cells outside the file's fields are "".
 class DelimitedPreview {
-public:
+  public:
     virtual ~DelimitedPreview() = default;
     virtual int FieldColumns() const = 0;  // F: the largest field count of a line
     virtual int Lines() const = 0;         // L: the number of counted lines

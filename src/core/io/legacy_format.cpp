@@ -39,6 +39,14 @@ ContentBounds MeasureRest(std::string_view rest) {
     return bounds;
 }
 
+// A double as stream extraction reads it; false when only blanks could be consumed.
+bool ReadNumber(TextCursor& text, double& value) {
+    const std::size_t before = text.Position();
+    value = text.ReadDouble();
+    std::string_view consumed = text.Text().substr(before, text.Position() - before);
+    return consumed.find_first_not_of(" \t\n\v\f\r") != std::string_view::npos;
+}
+
 void ReadComment(SheetHost& host, TextCursor& text) {
     std::string comment(text.ReadLine());
     std::replace(comment.begin(), comment.end(), kBell, '\n');
@@ -51,9 +59,8 @@ void ReadComment(SheetHost& host, TextCursor& text) {
 void ReadRecord(TDataSheet& sheet, TextCursor& text, int c, std::int64_t n, std::int64_t k) {
     if (k == -1) {
         for (std::int64_t r = 0; r < n && !text.AtEnd(); ++r) {
-            std::size_t before = text.Position();
-            double value = text.ReadDouble();
-            if (text.Position() == before)
+            double value = 0.0;
+            if (!ReadNumber(text, value))
                 break;  // no number left to read
             if (r < sheet.RowCount())
                 sheet.SetValue(c, static_cast<int>(r), value);

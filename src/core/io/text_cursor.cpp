@@ -9,7 +9,8 @@ namespace mirax {
 void TextCursor::SkipWhitespace() {
     while (!AtEnd()) {
         char c = text_[pos_];
-        if (c != ' ' && c != '\t' && c != '\n' && c != '\r' && c != '\v' && c != '\f') break;
+        if (c != ' ' && c != '\t' && c != '\n' && c != '\r' && c != '\v' && c != '\f')
+            break;
         ++pos_;
     }
 }
@@ -19,10 +20,12 @@ long long TextCursor::ReadInteger() {
     const char* first = text_.data() + pos_;
     const char* last = text_.data() + text_.size();
     const char* p = first;
-    if (p != last && *p == '+') ++p;
+    if (p != last && *p == '+')
+        ++p;
     long long value = 0;
     auto [end, ec] = std::from_chars(p, last, value);
-    if (ec == std::errc::invalid_argument) return 0;
+    if (ec == std::errc::invalid_argument)
+        return 0;
     if (ec == std::errc::result_out_of_range) {
         value = (p != last && *p == '-') ? std::numeric_limits<long long>::min()
                                          : std::numeric_limits<long long>::max();
@@ -43,8 +46,10 @@ double TextCursor::ReadDouble() {
     }
     double value = 0.0;
     auto [end, ec] = std::from_chars(p, last, value, std::chars_format::general);
-    if (ec == std::errc::invalid_argument) return 0.0;
-    if (ec == std::errc::result_out_of_range) value = std::numeric_limits<double>::infinity();
+    if (ec == std::errc::invalid_argument)
+        return 0.0;
+    if (ec == std::errc::result_out_of_range)
+        value = std::numeric_limits<double>::infinity();
     pos_ += static_cast<std::size_t>(end - first);
     return negative ? -value : value;
 }

@@ -11,7 +11,7 @@ namespace mirax {
 // CR LF into LF before a reader sees them. Nothing here limits the length of a line or a
 // field; reading past the end gives empty texts and zeros.
 class TextCursor {
-public:
+  public:
     explicit TextCursor(std::string_view text) : text_(text) {}
 
     bool AtEnd() const { return pos_ >= text_.size(); }
@@ -45,7 +45,8 @@ public:
     // end at the very end of the text counts one more, empty, line. An empty text has 1.
     std::size_t CountLines() const {
         std::size_t lines = 1;
-        for (char c : text_) lines += c == '\n';
+        for (char c : text_)
+            lines += c == '\n';
         return lines;
     }
 
@@ -54,7 +55,7 @@ public:
     long long ReadInteger();
     double ReadDouble();
 
-private:
+  private:
     void SkipWhitespace();
 
     std::string_view text_;

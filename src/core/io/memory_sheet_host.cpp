@@ -1,0 +1,64 @@
+// MemorySheetHost.
+#include "io/memory_sheet_host.h"
+
+#include "sheet/transformations.h"
+
+namespace mirax {
+
+MemorySheetHost::MemorySheetHost(const TConfig& settings)
+    : settings_(settings), sheet_(std::make_unique<TDataSheet>(settings)) {
+    TitleColumns(false);
+}
+
+MemorySheetHost::~MemorySheetHost() = default;
+
+void MemorySheetHost::TitleColumns(bool only_without_data) {
+    for (int c = 1; c < sheet_->ColCount(); ++c) {
+        if (only_without_data && sheet_->HasData(c))
+            continue;
+        sheet_->SetHeader(c, kHeaderTitle, HeaderText(*sheet_, c));
+        sheet_->SetHeader(c, kHeaderFormat, settings_.format);
+    }
+}
+
+void MemorySheetHost::ApplyConfig(const TConfig& settings) {
+    settings_ = settings;
+    sheet_->Resize(settings_);
+    TitleColumns(true);
+}
+
+void MemorySheetHost::OpenInLargerSheet(const TConfig& settings, const std::string& /*path*/) {
+    pending_ = settings;
+}
+
+std::optional<ImportRanges> MemorySheetHost::RunImportWizard(const DelimitedPreview& /*preview*/) {
+    return std::nullopt;
+}
+
+void MemorySheetHost::ShowMessage(const std::string& /*title*/, const std::string& /*text*/) {}
+
+void MemorySheetHost::ReplaceSheet(const TConfig& settings) {
+    settings_ = settings;
+    sheet_ = std::make_unique<TDataSheet>(settings_);
+    caption_.clear();
+    comment_.clear();
+    TitleColumns(false);
+}
+
+LoadResult MemorySheetHost::LoadFollowingGrowth(const std::string& path, int* sheets_opened) {
+    if (sheets_opened)
+        *sheets_opened = 0;
+    pending_.reset();
+    LoadResult result = LoadSheetFile(*this, path);
+    while (result == LoadResult::kClosed && pending_) {
+        TConfig larger = *pending_;
+        pending_.reset();
+        ReplaceSheet(larger);
+        if (sheets_opened)
+            ++*sheets_opened;
+        result = LoadSheetFile(*this, path);
+    }
+    return result;
+}
+
+}  // namespace mirax

@@ -1,0 +1,199 @@
+// LoadSheetFile and SaveSheetFile: reader choice, normalisation, description, failures.
+#include "io/sheet_file.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "test_host.h"
+
+namespace mirax {
+namespace {
+
+using testing::TestHost;
+namespace fs = std::filesystem;
+
+struct KeyCase {
+    const char* path;
+    const char* key;
+};
+
+constexpr KeyCase kKeyCases[] = {
+    {"dane.MRX", "MRX"},   {"/tmp/dane.mrx", "MRX"},
+    {"pomiar.LMN", "LMN"}, {"pomiar.lmn.bak", "BAK"},
+    {"dane", ""},          {"/a.b/dane", ""},
+    {"dane.", ""},         {"dane.csv", "CSV"},
+    {".ukryty", "UKRYTY"},
+};
+
+TEST(SheetFileTest, KeyIsTheUpperCasedTextAfterTheLastPointOfTheName) {
+    for (const KeyCase& test : kKeyCases)
+        EXPECT_EQ(FileTypeKey(test.path), test.key) << test.path;
+}
+
+TEST(SheetFileTest, NativeFileIsReadAndNormalised) {
+    TestHost host;
+    ASSERT_EQ(LoadSheetFile(host, testing::Fixture("native/crlf_two_columns.mrx")),
+              LoadResult::kLoaded);
+    const TDataSheet& sheet = host.Sheet();
+    EXPECT_EQ(host.Caption(), "Pomiary");
+    EXPECT_EQ(host.Comment(), "Seria pierwsza\nwózek");
+    EXPECT_EQ(sheet.Name(2), "droga");
+    // "@" becomes the widest integer and decimal parts of the shown texts.
+    EXPECT_EQ(sheet.Format(1), "#.########");
+    EXPECT_EQ(sheet.GetContent(1, 2), "3.14159265");
+    EXPECT_EQ(sheet.GetContent(1, 1), "1.00000000");
+    EXPECT_EQ(sheet.Format(2), "##.#");
+    EXPECT_EQ(sheet.GetContent(2, 0), "1.3");
+    EXPECT_FALSE(sheet.HasData(3));
+    EXPECT_EQ(sheet.Format(3), "####.##");
+    EXPECT_EQ(host.descriptions_shown, 1);
+    EXPECT_FALSE(host.busy_now);
+}
+
+TEST(SheetFileTest, Windows1250FileIsDecoded) {
+    TestHost host;
+    ASSERT_EQ(LoadSheetFile(host, testing::Fixture("native/windows1250_names.mrx")),
+              LoadResult::kLoaded);
+    EXPECT_EQ(host.Caption(), "Próba");
+    EXPECT_EQ(host.Sheet().Name(1), "ł");
+    EXPECT_EQ(host.Sheet().Unit(1), "°C");
+    EXPECT_EQ(host.Sheet().Unit(2), "µm");
+    EXPECT_EQ(host.Comment(), "zażółć");
+}
+
+TEST(SheetFileTest, DescriptionIsShownOnlyForACommentWhenTheSettingAsks) {
+    struct Case {
+        const char* comment;
+        bool setting;
+        int shown;
+    };
+    const Case kCases[] = {{"opis", true, 1}, {"", true, 0}, {"opis", false, 0}};
+    const auto dir = testing::TestDir();
+    for (const Case& test : kCases) {
+        const std::string path = (dir / "opis.mrx").string();
+        testing::WriteBytes(path, std::string("a\n\n\n\n$\n\n\n\n\n\n\n\n$\n") + test.comment);
+        TConfig settings = TestHost::MakeSettings(31, 300);
+        settings.show_comment_on_open = test.setting;
+        TestHost host(settings);
+        ASSERT_EQ(LoadSheetFile(host, path), LoadResult::kLoaded);
+        EXPECT_EQ(host.descriptions_shown, test.shown) << test.comment << test.setting;
+    }
+}
+
+TEST(SheetFileTest, OtherKeysGoToTheImportWizard) {
+    const auto dir = testing::TestDir();
+    for (const char* name : {"dane.csv", "dane.txt", "dane", "pomiar.lmn.bak"}) {
+        const std::string path = (dir / name).string();
+        testing::WriteBytes(path, "1;2\n3;4\n");
+        TestHost host;
+        ASSERT_EQ(LoadSheetFile(host, path), LoadResult::kLoaded);
+        EXPECT_EQ(host.wizard_runs, 1) << name;
+        EXPECT_EQ(host.Caption(), path);  // a cancelled wizard leaves the path as the title
+    }
+}
+
+TEST(SheetFileTest, FileThatCannotBeOpenedLeavesTheSheetAsItWas) {
+    const auto dir = testing::TestDir();
+    for (const std::string& path : {(dir / "brak.mrx").string(), dir.string()}) {
+        TestHost host;
+        host.Sheet().SetText(1, 0, "5");
+        host.SetCaption("Moje");
+        EXPECT_EQ(LoadSheetFile(host, path), LoadResult::kNotOpened);
+        ASSERT_EQ(host.messages.size(), 1u);
+        EXPECT_EQ(host.messages[0].first, "Niestety...");
+        EXPECT_EQ(host.messages[0].second,
+                  "Próba wczytania danych z pliku " + path + " nie powiodła się.");
+        EXPECT_EQ(host.Sheet().GetContent(1, 0), "5.00");
+        EXPECT_EQ(host.Caption(), "Moje");
+    }
+}
+
+TEST(SheetFileTest, SavedSheetReadsBackWithCrLfLines) {
+    const auto dir = testing::TestDir();
+    const std::string path = (dir / "zapis.mrx").string();
+    TestHost host;
+    host.SetCaption("Zażółć");
+    host.Sheet().SetHeader(1, kHeaderFormat, "@");
+    host.Sheet().SetText(1, 0, "3.14159265");
+    ASSERT_TRUE(SaveSheetFile(host, path));
+    const std::string bytes = testing::ReadBytes(path);
+    EXPECT_EQ(bytes.substr(0, 11), "Za\xBF\xF3\xB3\xE6\r\n\t\r\n");  // Windows-1250, CR LF
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+
+    TestHost back;
+    ASSERT_EQ(LoadSheetFile(back, path), LoadResult::kLoaded);
+    EXPECT_EQ(back.Caption(), "Zażółć");
+    EXPECT_EQ(back.Sheet().GetContent(1, 0), "3.14159");
+    EXPECT_EQ(back.Sheet().Format(1), "#.#####");
+}
+
+TEST(SheetFileTest, CsvKeyWritesCommaSeparatedText) {
+    const auto dir = testing::TestDir();
+    const std::string path = (dir / "eksport.CSV").string();
+    TestHost host;
+    host.Sheet().SetText(1, 0, "1.5");
+    ASSERT_TRUE(SaveSheetFile(host, path));
+    EXPECT_EQ(testing::ReadBytes(path), "\r\n\r\n;\r\n;\r\n1,50;\r\n");
+}
+
+TEST(SheetFileTest, CancelledNamingWritesNothing) {
+    const auto dir = testing::TestDir();
+    const std::string path = (dir / "nic.mrx").string();
+    TestHost host;
+    host.naming_answer = false;
+    EXPECT_FALSE(SaveSheetFile(host, path));
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_TRUE(host.messages.empty());
+}
+
+// A save that fails keeps the old file byte for byte and says so.
+void ExpectFailedSaveKeepsOldFile(TestHost& host, const std::string& path, const std::string& old) {
+    EXPECT_FALSE(SaveSheetFile(host, path));
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].first, "Niestety...");
+    EXPECT_EQ(host.messages[0].second,
+              "Próba zapisu danych do pliku " + path + " nie powiodła się.");
+    EXPECT_EQ(testing::ReadBytes(path), old);
+}
+
+TEST(SheetFileTest, SaveIntoReadOnlyDirectoryKeepsTheOldFile) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root writes into read-only directories";
+    const auto dir = testing::TestDir();
+    const std::string path = (dir / "stary.mrx").string();
+    const std::string old = "stara\r\nzawartość\r\n";
+    testing::WriteBytes(path, old);
+    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+    TestHost host;
+    host.Sheet().SetText(1, 0, "1");
+    ExpectFailedSaveKeepsOldFile(host, path, old);
+    fs::permissions(dir, fs::perms::owner_all);
+}
+
+TEST(SheetFileTest, WriteCutShortKeepsTheOldFile) {
+    const auto dir = testing::TestDir();
+    const std::string path = (dir / "stary.mrx").string();
+    const std::string old = "stara\r\nzawartość\r\n";
+    testing::WriteBytes(path, old);
+    TestHost host;
+    for (int r = 0; r < 300; ++r)
+        host.Sheet().SetText(1, r, std::to_string(r));
+    // Files may grow to 1 kB only: the new file is cut short part way.
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 1024;
+    setrlimit(RLIMIT_FSIZE, &small);
+    ExpectFailedSaveKeepsOldFile(host, path, old);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+}
+
+}  // namespace
+}  // namespace mirax

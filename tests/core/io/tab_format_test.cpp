@@ -1,0 +1,242 @@
+// WriteTabFormat and ReadTabFormat: layout, round trip, renumbering, growth, bad input.
+#include "io/tab_format.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "io/sheet_file.h"
+#include "test_host.h"
+
+namespace mirax {
+namespace {
+
+using testing::TestHost;
+
+// Columns 2 and 5 hold data; 5 is derived from 2.
+void FillTwoAndFive(TestHost& host) {
+    TDataSheet& sheet = host.Sheet();
+    host.SetCaption("Pomiary");
+    host.SetComment("komentarz\nlinia 2");
+    sheet.SetHeader(2, kHeaderName, "t");
+    sheet.SetHeader(2, kHeaderUnit, "s");
+    sheet.SetHeader(2, kHeaderFormat, "##.##");
+    sheet.SetText(2, 0, "1.5");
+    sheet.SetText(2, 1, "2.25");
+    sheet.SetHeader(5, kHeaderName, "x");
+    sheet.SetHeader(5, kHeaderUnit, "m");
+    sheet.SetHeader(5, kHeaderFormat, "@");
+    sheet.SetValue(5, 0, 3.14159265);
+    sheet.SetKind(5, 1);
+    sheet.SetParent1(5, 2);
+    sheet.SetParamA(5, 2.0);
+    sheet.SetParamB(5, 0.5);
+}
+
+constexpr const char* kTwoAndFive =
+    "Pomiary\n"
+    "t\tx\t\n"
+    "s\tm\t\n"
+    "##.##\t@\t\n"
+    "1.5\t3.14159\t\n"
+    "2.25\t0\t\n"
+    "$\n"
+    "2\t5\t\n"
+    "0\t1\t\n"
+    "0\t2\t\n"
+    "0\t0\t\n"
+    "0\t2\t\n"
+    "0\t0.5\t\n"
+    "0\t0\t\n"
+    "$\n"
+    "komentarz\nlinia 2";
+
+bool Read(TestHost& host, const std::string& text) {
+    TextCursor cursor(text);
+    return ReadTabFormat(host, cursor, "plik.mrx");
+}
+
+TEST(TabFormatTest, WritesTheColumnsWithDataAndTheirRecords) {
+    TestHost host;
+    FillTwoAndFive(host);
+    std::string text;
+    WriteTabFormat(host, text);
+    EXPECT_EQ(text, kTwoAndFive);
+}
+
+TEST(TabFormatTest, ReadsBackIntoLeadingColumnsWithParentsRenumbered) {
+    TestHost host;
+    ASSERT_TRUE(Read(host, kTwoAndFive));
+    const TDataSheet& sheet = host.Sheet();
+    EXPECT_EQ(host.Caption(), "Pomiary");
+    EXPECT_EQ(host.Comment(), "komentarz\nlinia 2");
+    EXPECT_EQ(sheet.Name(1), "t");
+    EXPECT_EQ(sheet.Unit(2), "m");
+    EXPECT_EQ(sheet.Format(1), "##.##");
+    EXPECT_EQ(sheet.Format(2), "@");
+    EXPECT_EQ(sheet.GetContent(1, 1), "2.25");
+    EXPECT_EQ(sheet.GetContent(2, 0), "3.14159");
+    EXPECT_EQ(sheet.GetContent(2, 1), "0");
+    EXPECT_EQ(sheet.GetKind(2), 1);
+    EXPECT_EQ(sheet.GetParent1(2), 1);
+    EXPECT_EQ(sheet.GetParent1(1), 0);
+    EXPECT_DOUBLE_EQ(sheet.GetParamA(2), 2.0);
+    EXPECT_DOUBLE_EQ(sheet.GetParamB(2), 0.5);
+    EXPECT_FALSE(sheet.HasData(3));
+    EXPECT_TRUE(host.larger_sheets.empty());
+}
+
+TEST(TabFormatTest, ParentThatWasNotWrittenKeepsItsSavedNumber) {
+    TestHost host;
+    const std::string text = "\nx\t\n\t\n@\t\n1\t\n$\n4\t\n1\t\n9\t\n0\t\n1\t\n0\t\n0\t\n$\n";
+    ASSERT_TRUE(Read(host, text));
+    EXPECT_EQ(host.Sheet().GetParent1(1), 9);
+}
+
+TEST(TabFormatTest, EmptySheetIsItsNameAndEmptyRecordLines) {
+    TestHost host;
+    host.SetCaption("Pusty");
+    host.SetComment("opis");
+    std::string text;
+    WriteTabFormat(host, text);
+    EXPECT_EQ(text, "Pusty\n\n\n\n$\n\n\n\n\n\n\n\n$\nopis");
+
+    TestHost back;
+    ASSERT_TRUE(Read(back, text));
+    EXPECT_EQ(back.Caption(), "Pusty");
+    EXPECT_EQ(back.Comment(), "opis");
+    for (int c = 1; c < back.Sheet().ColCount(); ++c)
+        EXPECT_FALSE(back.Sheet().HasData(c));
+}
+
+TEST(TabFormatTest, ShorterColumnIsPaddedWithStoredZeros) {
+    TestHost host;
+    for (int r = 0; r < 5; ++r)
+        host.Sheet().SetText(1, r, std::to_string(r + 1));
+    for (int r = 0; r < 3; ++r)
+        host.Sheet().SetText(2, r, "7");
+    std::string text;
+    WriteTabFormat(host, text);
+    EXPECT_NE(text.find("\n4\t0\t\n5\t0\t\n$\n"), std::string::npos) << text;
+
+    TestHost back;
+    ASSERT_TRUE(Read(back, text));
+    EXPECT_EQ(back.Sheet().DataLength(2), 5);
+    EXPECT_EQ(back.Sheet().GetContent(2, 4), "0.00");
+}
+
+// A text of `columns` columns and `rows` data lines, values row * 10 + column.
+std::string Generated(int columns, int rows) {
+    std::string text = "Duży\n";
+    for (int h = 0; h < 3; ++h) {
+        for (int c = 1; c <= columns; ++c)
+            text += h == 2 ? "@\t" : "k" + std::to_string(c) + "\t";
+        text += '\n';
+    }
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 1; c <= columns; ++c)
+            text += std::to_string(r * 10 + c) + "\t";
+        text += '\n';
+    }
+    text += "$\n";
+    for (int line = 0; line < 7; ++line) {
+        for (int c = 1; c <= columns; ++c)
+            text += line == 0 ? std::to_string(c) + "\t" : "0\t";
+        text += '\n';
+    }
+    return text + "$\n";
+}
+
+struct GrowthCase {
+    int columns;
+    int rows;
+    int expected_colcount;
+    int expected_rowcount;
+};
+
+constexpr GrowthCase kGrowthCases[] = {
+    {40, 10, 72, 300},    // one column growth: 31 + 41
+    {3, 700, 31, 1200},   // 300 -> 600 -> 1200 in one hand-over
+    {40, 700, 72, 1200},  // both at once
+    {3, 300, 31, 300},    // exactly full: no growth
+    {3, 301, 31, 600},
+};
+
+TEST(TabFormatTest, TooSmallSheetHandsTheFileOnceToTheSheetThatHoldsIt) {
+    for (const GrowthCase& test : kGrowthCases) {
+        SCOPED_TRACE(std::to_string(test.columns) + " x " + std::to_string(test.rows));
+        TestHost host;
+        bool read = Read(host, Generated(test.columns, test.rows));
+        if (test.expected_colcount == 31 && test.expected_rowcount == 300) {
+            EXPECT_TRUE(read);
+            EXPECT_TRUE(host.larger_sheets.empty());
+            continue;
+        }
+        EXPECT_FALSE(read);
+        ASSERT_EQ(host.larger_sheets.size(), 1u);
+        EXPECT_EQ(host.larger_sheets[0].colcount, test.expected_colcount);
+        EXPECT_EQ(host.larger_sheets[0].rowcount, test.expected_rowcount);
+    }
+}
+
+TEST(TabFormatTest, LoadEndsInOneLargerSheetHoldingEveryRow) {
+    const auto dir = testing::TestDir();
+    const std::string path = (dir / "dlugi.mrx").string();
+    testing::WriteBytes(path, Generated(40, 700));
+    TestHost host;
+    int sheets = 0;
+    ASSERT_EQ(host.LoadFollowingGrowth(path, &sheets), LoadResult::kLoaded);
+    EXPECT_EQ(sheets, 1);
+    EXPECT_EQ(host.Sheet().ColCount(), 72);
+    EXPECT_EQ(host.Sheet().RowCount(), 1200);
+    EXPECT_EQ(host.Sheet().DataLength(40), 700);
+    EXPECT_EQ(host.Sheet().GetValue(40, 699), 6990 + 40);
+    EXPECT_EQ(host.Sheet().Name(40), "k40");
+}
+
+TEST(TabFormatTest, FileWiderThanTheLargestSheetIsReadAsFarAsItFits) {
+    // Names for kMaxColCount + 5 columns; values only in the last column that fits and
+    // in one beyond it, so that the sheet stays small.
+    const int columns = kMaxColCount + 5;
+    std::string text = "Szeroki\n";
+    for (int c = 1; c <= columns; ++c)
+        text += "k" + std::to_string(c) + "\t";
+    text += "\n" + std::string(static_cast<std::size_t>(columns), '\t') + "\n";
+    text += std::string(static_cast<std::size_t>(columns), '\t') + "\n";
+    for (int c = 1; c <= columns; ++c) {
+        text += c == kMaxColCount - 1 || c == kMaxColCount + 2 ? "7\t" : "\t";
+    }
+    text += "\n$\n";
+    TestHost host(TestHost::MakeSettings(kMaxColCount, 300));
+    EXPECT_TRUE(Read(host, text));
+    EXPECT_TRUE(host.larger_sheets.empty());
+    EXPECT_EQ(host.Sheet().Name(kMaxColCount - 1), "k" + std::to_string(kMaxColCount - 1));
+    EXPECT_EQ(host.Sheet().GetValue(kMaxColCount - 1, 0), 7.0);
+}
+
+TEST(TabFormatTest, MalformedTextsEndWithoutHangingOrThrowing) {
+    const char* kTexts[] = {
+        "",
+        "tylko nazwa",
+        "a\n\n\n\nśmieci bez tabulatorów\nwięcej\n",
+        "a\nx\t\n\n@\t\n1\t2\t3\t\n4",  // extra fields run on into the next row
+        "a\nx\ty\t\n",                  // ends in the header
+        "a\nx\t\n\n@\t\n1\t\n$\n1\t",   // ends in the records
+    };
+    for (const char* text : kTexts) {
+        SCOPED_TRACE(text);
+        TestHost host;
+        EXPECT_TRUE(Read(host, text));
+    }
+}
+
+TEST(TabFormatTest, ExtraFieldsAreReadAsFieldsOfTheNextLine) {
+    TestHost host;
+    ASSERT_TRUE(Read(host, "a\nx\t\n\t\n@\t\n1\t2\t\n3\t\n$\n"));
+    EXPECT_EQ(host.Sheet().GetContent(1, 0), "1");
+    EXPECT_EQ(host.Sheet().GetContent(1, 1), "2");
+    EXPECT_EQ(host.Sheet().GetContent(1, 2), "3");
+}
+
+}  // namespace
+}  // namespace mirax
