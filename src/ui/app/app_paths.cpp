@@ -1,0 +1,47 @@
+// Resolution of the program's file paths for portable and installed use.
+#include "app/app_paths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace mirax::ui {
+
+namespace {
+
+QString DataFile(const QString& program_dir, const QStringList& data_dirs, const QString& name) {
+    QString beside = QDir(program_dir).filePath(name);
+    if (QFileInfo::exists(beside)) return beside;
+    for (const QString& dir : data_dirs) {
+        QString candidate = QDir(dir).filePath(name);
+        if (QFileInfo::exists(candidate)) return candidate;
+    }
+    return beside;
+}
+
+}  // namespace
+
+AppPaths ResolveAppPaths(const QString& program_dir, const QString& config_dir,
+                         const QStringList& data_dirs) {
+    AppPaths paths;
+    QString beside_ini = QDir(program_dir).filePath("mirax.ini");
+    QFileInfo folder(program_dir);
+    if (QFileInfo::exists(beside_ini) || (folder.isDir() && folder.isWritable())) {
+        paths.ini = beside_ini;
+    } else {
+        paths.ini = QDir(config_dir).filePath("mirax.ini");
+    }
+    paths.help = DataFile(program_dir, data_dirs, "mirax.pdf");
+    paths.constants = DataFile(program_dir, data_dirs, "const.txt");
+    return paths;
+}
+
+AppPaths DefaultAppPaths() {
+    QString config_dir = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    QDir().mkpath(config_dir);
+    return ResolveAppPaths(QCoreApplication::applicationDirPath(), config_dir,
+                           {QStringLiteral(MIRAX_DATA_DIR), QStringLiteral(MIRAX_SOURCE_DATA_DIR)});
+}
+
+}  // namespace mirax::ui

@@ -1,0 +1,27 @@
+// Where the program finds its settings file, help document and constants table.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace mirax::ui {
+
+struct AppPaths {
+    QString ini;        // mirax.ini
+    QString help;       // mirax.pdf
+    QString constants;  // const.txt
+};
+
+// Portable use first: a file beside the program is used when it exists, and the settings file
+// is also kept there while that folder is writable. Otherwise the settings live in
+// `config_dir` and the help document and constants table come from the first of `data_dirs`
+// that holds them (the last candidate beside the program is kept when none does, so that a
+// missing file is reported with a path the user can act on).
+AppPaths ResolveAppPaths(const QString& program_dir, const QString& config_dir,
+                         const QStringList& data_dirs);
+
+// The same for this program: its own folder, QStandardPaths::AppConfigLocation, and the
+// installed data folder followed by the source tree's data folder.
+AppPaths DefaultAppPaths();
+
+}  // namespace mirax::ui

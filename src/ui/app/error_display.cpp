@@ -1,0 +1,27 @@
+// Central display of a failed command.
+#include "app/error_display.h"
+
+#include <QApplication>
+#include <QString>
+
+#include "app/prompter.h"
+
+namespace mirax::ui {
+
+void ShowCommandError(QWidget* parent, const std::exception& error) {
+    QString title = QApplication::applicationName();
+    if (title.isEmpty()) title = "Mirax";
+    Prompter::Current().Message(parent, title, QString::fromUtf8(error.what()));
+}
+
+bool RunCommand(QWidget* parent, const std::function<void()>& command) {
+    try {
+        command();
+        return true;
+    } catch (const std::exception& error) {
+        ShowCommandError(parent, error);
+        return false;
+    }
+}
+
+}  // namespace mirax::ui

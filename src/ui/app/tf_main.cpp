@@ -1,0 +1,312 @@
+// Tf_main: start of the frame, its menus, child windows and command routing.
+#include "app/tf_main.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QUrl>
+
+#include "app/calculator.h"
+#include "app/child_menus.h"
+#include "app/error_display.h"
+#include "app/permanent_windows.h"
+#include "app/prompter.h"
+#include "app/tf_about.h"
+#include "app/tf_const.h"
+#include "settings/config_file.h"
+#include "sheetwin/tf_grid.h"
+
+namespace mirax::ui {
+
+namespace {
+
+QAction* AddItem(QMenu* menu, const QString& caption, const QKeySequence& shortcut = {}) {
+    QAction* action = menu->addAction(caption);
+    if (!shortcut.isEmpty()) action->setShortcut(shortcut);
+    return action;
+}
+
+}  // namespace
+
+Tf_main::Tf_main(const AppPaths& paths, const QStringList& files, QWidget* parent)
+    : QMainWindow(parent), paths_(paths), files_to_open_(files) {
+    setWindowTitle("Mirax 4 - Program Analizy Danych");
+    mdi_ = new QMdiArea(this);
+    mdi_->setBackground(QColor(128, 128, 128));
+    mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setCentralWidget(mdi_);
+    printer_ = std::make_unique<QPrinter>();
+    BuildMenus();
+    connect(mdi_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
+        MergeChildMenus(window);
+        UpdateMenuItems();
+    });
+    UpdateMenuItems();
+}
+
+Tf_main::~Tf_main() = default;
+
+void Tf_main::BuildMenus() {
+    mnu_file = menuBar()->addMenu("&Plik");
+    mnu_new = AddItem(mnu_file, "&Nowy", QKeySequence("Ctrl+N"));
+    mnu_load = AddItem(mnu_file, "&Otwórz...", QKeySequence("Ctrl+O"));
+    mnu_save = AddItem(mnu_file, "&Zapisz...", QKeySequence("Ctrl+S"));
+    mnu_copy = AddItem(mnu_file, "Skopiuj &do schowka", QKeySequence("Ctrl+C"));
+    mnu_close = AddItem(mnu_file, "Za&mknij", QKeySequence("Ctrl+F4"));
+    mnu_file->addSeparator();
+    mnu_print = AddItem(mnu_file, "&Drukuj...", QKeySequence("Ctrl+P"));
+    mnu_printersetup = AddItem(mnu_file, "&Ustawienia drukarki...", QKeySequence("Ctrl+D"));
+    mnu_pagesetup = AddItem(mnu_file, "&Ustawienia &strony..");
+    mnu_file->addSeparator();
+    mnu_exit = AddItem(mnu_file, "Za&kończ program", QKeySequence("Alt+F4"));
+
+    mnu_tools = menuBar()->addMenu("&Narzędzia");
+    mnu_calc = AddItem(mnu_tools, "Ka&lkulator", QKeySequence("Ctrl+K"));
+    mnu_const = AddItem(mnu_tools, "&Tablica stałych", QKeySequence("Ctrl+T"));
+    mnu_config = AddItem(mnu_tools, "&Konfiguracja programu");
+
+    mnu_window = menuBar()->addMenu("&Okno");
+    mnu_tilev = AddItem(mnu_window, "&Sąsiadująco w pionie");
+    mnu_tileh = AddItem(mnu_window, "Sąsiadująco w &poziomie");
+    mnu_cascade = AddItem(mnu_window, "&Kaskada");
+    mnu_arrangeall = AddItem(mnu_window, "&Uporządkuj");
+    mnu_window->addSeparator();
+    mnu_next = AddItem(mnu_window, "N&astępne");
+    mnu_prev = AddItem(mnu_window, "P&oprzednie");
+    mnu_window->addSeparator();
+    mnu_min = AddItem(mnu_window, "Mi&nimalizuj wszystkie");
+
+    mnu_help = menuBar()->addMenu("Pomo&c");
+    mnu_f1 = AddItem(mnu_help, "&Instrukcja do programu", QKeySequence(Qt::Key_F1));
+    mnu_about = AddItem(mnu_help, "&O programie...", QKeySequence(Qt::Key_F12));
+
+    auto bind = [this](QAction* action, void (Tf_main::*handler)()) {
+        connect(action, &QAction::triggered, this, Guarded(this, [this, handler] {
+                    (this->*handler)();
+                }));
+    };
+    bind(mnu_new, &Tf_main::mnu_newClick);
+    bind(mnu_load, &Tf_main::mnu_loadClick);
+    bind(mnu_save, &Tf_main::mnu_saveClick);
+    bind(mnu_copy, &Tf_main::mnu_copyClick);
+    bind(mnu_close, &Tf_main::mnu_closeClick);
+    bind(mnu_print, &Tf_main::mnu_printClick);
+    bind(mnu_printersetup, &Tf_main::mnu_printersetupClick);
+    bind(mnu_pagesetup, &Tf_main::mnu_pagesetupClick);
+    connect(mnu_exit, &QAction::triggered, this, &QWidget::close);
+    bind(mnu_calc, &Tf_main::mnu_calcClick);
+    bind(mnu_const, &Tf_main::mnu_constClick);
+    bind(mnu_config, &Tf_main::mnu_configClick);
+    bind(mnu_tilev, &Tf_main::mnu_tilevClick);
+    bind(mnu_tileh, &Tf_main::mnu_tilehClick);
+    connect(mnu_cascade, &QAction::triggered, mdi_, &QMdiArea::cascadeSubWindows);
+    bind(mnu_arrangeall, &Tf_main::mnu_arrangeallClick);
+    connect(mnu_next, &QAction::triggered, mdi_, &QMdiArea::activateNextSubWindow);
+    connect(mnu_prev, &QAction::triggered, mdi_, &QMdiArea::activatePreviousSubWindow);
+    bind(mnu_min, &Tf_main::mnu_minClick);
+    bind(mnu_f1, &Tf_main::mnu_f1Click);
+    bind(mnu_about, &Tf_main::mnu_aboutClick);
+}
+
+void Tf_main::UpdateMenuItems() {
+    bool any = !mdi_->subWindowList().isEmpty();
+    for (QAction* action : {mnu_close, mnu_save, mnu_copy, mnu_print, mnu_pagesetup, mnu_tileh,
+                            mnu_tilev, mnu_cascade, mnu_arrangeall, mnu_next, mnu_prev, mnu_min}) {
+        action->setEnabled(any);
+    }
+    mnu_window->menuAction()->setEnabled(any);
+}
+
+void Tf_main::MergeChildMenus(QMdiSubWindow* window) {
+    for (QAction* action : merged_) menuBar()->removeAction(action);
+    merged_.clear();
+    auto* child = window ? dynamic_cast<ChildMenus*>(window->widget()) : nullptr;
+    if (!child) return;
+    for (QMenu* menu : child->MergedMenus()) {
+        menuBar()->insertAction(mnu_tools->menuAction(), menu->menuAction());
+        merged_ << menu->menuAction();
+    }
+}
+
+void Tf_main::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (shown_) return;
+    shown_ = true;
+    FormShow();
+}
+
+void Tf_main::FormShow() {
+    try {
+        config_ = std::make_unique<TConfig>(LoadConfig(paths_.ini.toStdString()));
+    } catch (const std::exception& error) {
+        // The program goes on with the built-in settings rather than without a sheet.
+        config_ = std::make_unique<TConfig>();
+        ShowCommandError(this, error);
+    }
+    if (files_to_open_.isEmpty()) {
+        NewSheet();
+        return;
+    }
+    for (const QString& file : files_to_open_) {
+        Tf_grid* sheet = NewSheet();
+        RunCommand(this, [&] { sheet->LoadFile(file); });
+    }
+}
+
+Tf_grid* Tf_main::CreateSheetWindow(const TConfig& settings) {
+    auto* sheet = new Tf_grid(this, settings);
+    AddChild(sheet);
+    return sheet;
+}
+
+Tf_grid* Tf_main::NewSheet() {
+    if (!config_) config_ = std::make_unique<TConfig>();
+    Tf_grid* sheet = CreateSheetWindow(*config_);
+    ++sheet_counter_;
+    sheet->setWindowTitle(QString("Dane %1").arg(sheet_counter_));
+    return sheet;
+}
+
+QMdiSubWindow* Tf_main::AddChild(QWidget* child) {
+    QMdiSubWindow* window = mdi_->addSubWindow(child);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    connect(window, &QObject::destroyed, this, [this] { UpdateMenuItems(); });
+    window->showMaximized();
+    UpdateMenuItems();
+    return window;
+}
+
+QList<QWidget*> Tf_main::Children() const {
+    QList<QWidget*> children;
+    for (QMdiSubWindow* window : mdi_->subWindowList()) children << window->widget();
+    return children;
+}
+
+QWidget* Tf_main::ActiveChild() const {
+    QMdiSubWindow* window = mdi_->activeSubWindow();
+    return window ? window->widget() : nullptr;
+}
+
+void Tf_main::mnu_newClick() { NewSheet(); }
+
+void Tf_main::mnu_loadClick() {
+    auto* sheet = qobject_cast<Tf_grid*>(ActiveChild());
+    if (!sheet) sheet = NewSheet();
+    sheet->Open();
+}
+
+void Tf_main::mnu_saveClick() {
+    if (auto* sheet = qobject_cast<Tf_grid*>(ActiveChild())) sheet->Save();
+}
+
+void Tf_main::mnu_copyClick() {
+    if (auto* sheet = qobject_cast<Tf_grid*>(ActiveChild())) sheet->CopyToClipboard();
+}
+
+void Tf_main::mnu_closeClick() {
+    if (QMdiSubWindow* window = mdi_->activeSubWindow()) window->close();
+}
+
+void Tf_main::mnu_printClick() {
+    if (auto* sheet = qobject_cast<Tf_grid*>(ActiveChild())) sheet->Print();
+}
+
+void Tf_main::mnu_printersetupClick() {
+    QPrintDialog dialog(printer_.get(), this);
+    Prompter::Current().RunDialog(&dialog);
+}
+
+void Tf_main::mnu_pagesetupClick() {}
+
+void Tf_main::mnu_calcClick() { StartCalculator(); }
+
+void Tf_main::mnu_constClick() {
+    if (Tf_const* table = Permanent().constants) {
+        table->show();
+        table->raise();
+    }
+}
+
+void Tf_main::mnu_configClick() {}
+
+void Tf_main::ApplyConfigToChildren() {
+    QList<QWidget*> children = Children();
+    for (int i = children.size() - 1; i >= 0; --i) {
+        if (auto* sheet = qobject_cast<Tf_grid*>(children[i])) sheet->ApplyConfig(*config_);
+    }
+}
+
+void Tf_main::Tile(bool side_by_side) {
+    QList<QMdiSubWindow*> windows;
+    for (QMdiSubWindow* window : mdi_->subWindowList()) {
+        if (!window->isMinimized()) windows << window;
+    }
+    if (windows.isEmpty()) return;
+    QRect area = mdi_->viewport()->rect();
+    int n = windows.size();
+    for (int i = 0; i < n; ++i) {
+        windows[i]->showNormal();
+        if (side_by_side) {
+            int left = area.width() * i / n;
+            int right = area.width() * (i + 1) / n;
+            windows[i]->setGeometry(left, 0, right - left, area.height());
+        } else {
+            int top = area.height() * i / n;
+            int bottom = area.height() * (i + 1) / n;
+            windows[i]->setGeometry(0, top, area.width(), bottom - top);
+        }
+    }
+}
+
+void Tf_main::mnu_tilevClick() { Tile(true); }
+
+void Tf_main::mnu_tilehClick() { Tile(false); }
+
+void Tf_main::mnu_arrangeallClick() {
+    // Minimised children line up along the bottom edge, as icons do.
+    QRect area = mdi_->viewport()->rect();
+    int x = 0;
+    int y = area.bottom();
+    for (QMdiSubWindow* window : mdi_->subWindowList()) {
+        if (!window->isMinimized()) continue;
+        QSize size = window->size();
+        if (x > 0 && x + size.width() > area.width()) {
+            x = 0;
+            y -= size.height();
+        }
+        window->move(x, y - size.height() + 1);
+        x += size.width();
+    }
+}
+
+void Tf_main::mnu_minClick() {
+    QList<QMdiSubWindow*> windows = mdi_->subWindowList();
+    for (int i = windows.size() - 1; i >= 0; --i) windows[i]->showMinimized();
+}
+
+void Tf_main::mnu_f1Click() { QDesktopServices::openUrl(QUrl::fromLocalFile(paths_.help)); }
+
+void Tf_main::mnu_aboutClick() {
+    if (Tf_about* about = Permanent().about) Prompter::Current().RunDialog(about);
+}
+
+void Tf_main::closeEvent(QCloseEvent* event) {
+    // Every sheet with changes asks before it goes; one answer "Anuluj" keeps the program.
+    for (QMdiSubWindow* window : mdi_->subWindowList()) {
+        if (!window->close()) {
+            event->ignore();
+            return;
+        }
+    }
+    config_.reset();
+    event->accept();
+}
+
+}  // namespace mirax::ui

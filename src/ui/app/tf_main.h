@@ -1,0 +1,111 @@
+// Tf_main: the multiple-document frame, its menus and the routing of commands to children.
+#pragma once
+
+#include <QList>
+#include <QMainWindow>
+#include <QStringList>
+#include <memory>
+
+#include "app/app_paths.h"
+#include "settings/config.h"
+
+class QAction;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QPrinter;
+
+namespace mirax::ui {
+
+class Tf_grid;
+
+class Tf_main : public QMainWindow {
+    Q_OBJECT
+public:
+    // `files` are opened at the first showing, each in its own sheet window.
+    Tf_main(const AppPaths& paths, const QStringList& files, QWidget* parent = nullptr);
+    ~Tf_main() override;
+
+    // The settings in force; null until the first showing loaded them.
+    const TConfig* Config() const { return config_.get(); }
+    const AppPaths& Paths() const { return paths_; }
+    int SheetCounter() const { return sheet_counter_; }
+    QMdiArea* MdiArea() const { return mdi_; }
+    QPrinter* Printer() const { return printer_.get(); }
+
+    // "&Nowy": a new empty sheet window captioned "Dane " + the next number.
+    Tf_grid* NewSheet();
+    // A sheet window with `settings`, captioned "Dane" (the loader retitles it).
+    Tf_grid* CreateSheetWindow(const TConfig& settings);
+    // Shows `child` as a child window of the frame; returns its frame window.
+    QMdiSubWindow* AddChild(QWidget* child);
+    QList<QWidget*> Children() const;
+    QWidget* ActiveChild() const;
+
+    void mnu_newClick();
+    void mnu_loadClick();
+    void mnu_saveClick();
+    void mnu_copyClick();
+    void mnu_closeClick();
+    void mnu_printClick();
+    void mnu_printersetupClick();
+    void mnu_pagesetupClick();
+    void mnu_calcClick();
+    void mnu_constClick();
+    void mnu_configClick();
+    void mnu_tilevClick();
+    void mnu_tilehClick();
+    void mnu_arrangeallClick();
+    void mnu_minClick();
+    void mnu_f1Click();
+    void mnu_aboutClick();
+    void UpdateMenuItems();
+
+    QMenu* mnu_file;
+    QMenu* mnu_tools;
+    QMenu* mnu_window;
+    QMenu* mnu_help;
+    QAction* mnu_new;
+    QAction* mnu_load;
+    QAction* mnu_save;
+    QAction* mnu_copy;
+    QAction* mnu_close;
+    QAction* mnu_print;
+    QAction* mnu_printersetup;
+    QAction* mnu_pagesetup;
+    QAction* mnu_exit;
+    QAction* mnu_calc;
+    QAction* mnu_const;
+    QAction* mnu_config;
+    QAction* mnu_tilev;
+    QAction* mnu_tileh;
+    QAction* mnu_cascade;
+    QAction* mnu_arrangeall;
+    QAction* mnu_next;
+    QAction* mnu_prev;
+    QAction* mnu_min;
+    QAction* mnu_f1;
+    QAction* mnu_about;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildMenus();
+    void FormShow();
+    void MergeChildMenus(QMdiSubWindow* window);
+    void ApplyConfigToChildren();
+    void Tile(bool side_by_side);
+
+    AppPaths paths_;
+    QStringList files_to_open_;
+    std::unique_ptr<TConfig> config_;
+    std::unique_ptr<QPrinter> printer_;
+    QMdiArea* mdi_;
+    int sheet_counter_ = 0;
+    bool shown_ = false;
+    QList<QAction*> merged_;
+};
+
+}  // namespace mirax::ui

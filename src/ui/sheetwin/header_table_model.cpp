@@ -1,0 +1,99 @@
+// HeaderTableModel: header texts of the sheet with the labels of the header grid.
+#include "sheetwin/header_table_model.h"
+
+#include <algorithm>
+
+#include <QPalette>
+
+#include "sheet/data_sheet.h"
+
+namespace mirax::ui {
+
+HeaderTableModel::HeaderTableModel(const TDataSheet* sheet, QObject* parent)
+    : QAbstractTableModel(parent), sheet_(sheet) {}
+
+void HeaderTableModel::SetSheet(const TDataSheet* sheet) {
+    beginResetModel();
+    sheet_ = sheet;
+    endResetModel();
+}
+
+void HeaderTableModel::SetColours(QColor background, QColor selected) {
+    background_ = background;
+    selected_ = selected;
+    ColumnsChanged(0, columnCount() - 1);
+}
+
+void HeaderTableModel::SetMarkedCell(int column, int row) {
+    marked_column_ = column;
+    marked_row_ = row;
+    ColumnsChanged(0, columnCount() - 1);
+}
+
+void HeaderTableModel::ColumnsChanged(int left, int right) {
+    left = std::max(left, 0);
+    right = std::min(right, columnCount() - 1);
+    if (left <= right) emit dataChanged(index(0, left), index(kHeaderRows - 1, right));
+}
+
+void HeaderTableModel::Reset() {
+    beginResetModel();
+    endResetModel();
+}
+
+int HeaderTableModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() || !sheet_ ? 0 : kHeaderRows;
+}
+
+int HeaderTableModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() || !sheet_ ? 0 : sheet_->ColCount();
+}
+
+QVariant HeaderTableModel::data(const QModelIndex& index, int role) const {
+    if (!sheet_ || !index.isValid() || index.column() < 1) return QVariant();
+    int c = index.column();
+    int row = index.row();
+    switch (role) {
+        case Qt::DisplayRole:
+        case Qt::EditRole:
+            return QString::fromStdString(sheet_->Header(c, row));
+        case Qt::TextAlignmentRole:
+            return int(Qt::AlignRight | Qt::AlignVCenter);
+        case Qt::BackgroundRole:
+            if (row == kHeaderTitle) return QPalette().color(QPalette::Button);
+            if (c == marked_column_ && row == marked_row_) return selected_;
+            return background_;
+        case Qt::ForegroundRole:
+            return QColor(Qt::black);
+        default:
+            return QVariant();
+    }
+}
+
+QVariant HeaderTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Vertical || role != Qt::DisplayRole) return QVariant();
+    switch (section) {
+        case kHeaderName:
+            return QString("zmienna: ");
+        case kHeaderUnit:
+            return QString("jednostki: ");
+        case kHeaderFormat:
+            return QString(" format: ");
+        default:
+            return QString();
+    }
+}
+
+Qt::ItemFlags HeaderTableModel::flags(const QModelIndex& index) const {
+    if (!sheet_ || !index.isValid() || index.column() < 1) return Qt::NoItemFlags;
+    if (index.row() == kHeaderTitle) return Qt::ItemIsEnabled;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
+}
+
+bool HeaderTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role != Qt::EditRole || !index.isValid() || !edit_handler_) return false;
+    edit_handler_(index.column(), index.row(), value.toString().toStdString());
+    return true;
+}
+
+}  // namespace mirax::ui

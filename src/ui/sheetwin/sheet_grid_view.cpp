@@ -1,0 +1,78 @@
+// SheetGridView: Enter, Up and Down at the grid's edges.
+#include "sheetwin/sheet_grid_view.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+
+namespace mirax::ui {
+
+bool SheetCellDelegate::eventFilter(QObject* editor, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            auto* widget = qobject_cast<QWidget*>(editor);
+            emit commitData(widget);
+            emit closeEditor(widget, QAbstractItemDelegate::NoHint);
+            emit EnterPressed();
+            return true;
+        }
+    }
+    return QStyledItemDelegate::eventFilter(editor, event);
+}
+
+SheetGridView::SheetGridView(QWidget* parent) : QTableView(parent) {
+    auto* delegate = new SheetCellDelegate(this);
+    setItemDelegate(delegate);
+    connect(delegate, &SheetCellDelegate::EnterPressed, this, [this] {
+        if (enter_moves_down_) MoveDown();
+    });
+    setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
+                    QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    setTabKeyNavigation(true);
+    setWordWrap(false);
+    horizontalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setMinimumSectionSize(10);
+    verticalHeader()->setDefaultSectionSize(18);
+    horizontalHeader()->setMinimumSectionSize(10);
+    horizontalHeader()->setDefaultSectionSize(60);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+}
+
+void SheetGridView::MoveDown() {
+    QModelIndex current = currentIndex();
+    if (!current.isValid() || !model()) return;
+    if (current.row() + 1 >= model()->rowCount()) return;
+    setCurrentIndex(model()->index(current.row() + 1, current.column()));
+}
+
+void SheetGridView::keyPressEvent(QKeyEvent* event) {
+    QModelIndex current = currentIndex();
+    if (current.isValid() && model() && event->modifiers() == Qt::NoModifier) {
+        if (event->key() == Qt::Key_Down && current.row() == model()->rowCount() - 1) {
+            emit LeftBelow(current.column());
+            return;
+        }
+        if (event->key() == Qt::Key_Up && current.row() == 0) {
+            emit LeftAbove(current.column());
+            return;
+        }
+        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+            state() != QAbstractItemView::EditingState && enter_moves_down_) {
+            MoveDown();
+            return;
+        }
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void SheetGridView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QTableView::currentChanged(current, previous);
+    if (current.isValid()) emit CellSelected(current.column(), current.row());
+}
+
+}  // namespace mirax::ui

@@ -1,0 +1,46 @@
+// SheetGridView: a grid of the sheet window (sg1 or sg2) with the window's keyboard rules.
+#pragma once
+
+#include <QStyledItemDelegate>
+#include <QTableView>
+
+namespace mirax::ui {
+
+// Ends an edit on Enter and tells the view, so that the cursor can move down.
+class SheetCellDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+signals:
+    void EnterPressed();
+
+protected:
+    bool eventFilter(QObject* editor, QEvent* event) override;
+};
+
+class SheetGridView : public QTableView {
+    Q_OBJECT
+public:
+    explicit SheetGridView(QWidget* parent = nullptr);
+
+    // Enter moves the cursor one row down (except on the last row).
+    void SetEnterMovesDown(bool on) { enter_moves_down_ = on; }
+    void MoveDown();
+
+signals:
+    // Down on the last row, Up on the first row: the focus should go to the other grid.
+    void LeftBelow(int column);
+    void LeftAbove(int column);
+    // The current cell changed (the cell to be edited next).
+    void CellSelected(int column, int row);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+
+private:
+    bool enter_moves_down_ = false;
+};
+
+}  // namespace mirax::ui

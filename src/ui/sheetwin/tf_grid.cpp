@@ -1,0 +1,317 @@
+// Tf_grid: construction, settings, grids, toolbars and the window's menus.
+#include "sheetwin/tf_grid.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QMenu>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <algorithm>
+
+#include "app/colours.h"
+#include "app/error_display.h"
+#include "sheet/transformations.h"
+#include "sheetwin/header_table_model.h"
+#include "sheetwin/sheet_glyphs.h"
+#include "sheetwin/sheet_grid_view.h"
+#include "sheetwin/sheet_table_model.h"
+
+namespace mirax::ui {
+
+namespace {
+
+constexpr int kRowHeight = 18;
+constexpr int kDefaultColumnWidth = 60;
+constexpr int kCollapsedButtonWidth = 30;
+constexpr int kExpandedButtonWidth = 130;
+
+QAction* AddItem(QMenu* menu, const QString& caption, const QKeySequence& shortcut = {}) {
+    QAction* action = menu->addAction(caption);
+    if (!shortcut.isEmpty()) action->setShortcut(shortcut);
+    return action;
+}
+
+}  // namespace
+
+Tf_grid::Tf_grid(Tf_main* owner, const TConfig& settings, QWidget* parent)
+    : QMainWindow(parent), owner_(owner) {
+    setWindowTitle("Dane");
+    data_model_ = new SheetTableModel(nullptr, this);
+    header_model_ = new HeaderTableModel(nullptr, this);
+    BuildGrids();
+    BuildMenus();
+    BuildToolbars();
+    BuildPopups();
+    ApplyConfig(settings);
+    modified_ = false;
+}
+
+Tf_grid::~Tf_grid() {
+    for (const QPointer<QWidget>& window : analysis_windows_) {
+        if (window) window->close();
+    }
+    if (sheet_) sheet_->SetObserver(nullptr);
+}
+
+void Tf_grid::BuildGrids() {
+    auto* centre = new QWidget(this);
+    auto* layout = new QGridLayout(centre);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    sg1 = new SheetGridView(centre);
+    sg2 = new SheetGridView(centre);
+    sg1->setObjectName("sg1");
+    sg2->setObjectName("sg2");
+    sg1->setModel(header_model_);
+    sg2->setModel(data_model_);
+    sg2->SetEnterMovesDown(true);
+    sg1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    sg1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    sg2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    sg2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    int frame = sg1->frameWidth();
+    sg1->setFixedHeight(kHeaderRows * kRowHeight + 2 * frame);
+    // sg1 leaves room for sg2's vertical scroll bar, so both viewports are equally wide and
+    // scroll over the same range.
+    auto* corner = new QWidget(centre);
+    corner->setFixedWidth(sg2->verticalScrollBar()->sizeHint().width());
+    layout->addWidget(sg1, 0, 0);
+    layout->addWidget(corner, 0, 1);
+    layout->addWidget(sg2, 1, 0, 1, 2);
+    setCentralWidget(centre);
+
+    connect(sg1->horizontalScrollBar(), &QScrollBar::valueChanged, sg2->horizontalScrollBar(),
+            &QScrollBar::setValue);
+    connect(sg2->horizontalScrollBar(), &QScrollBar::valueChanged, sg1->horizontalScrollBar(),
+            &QScrollBar::setValue);
+    connect(sg1, &SheetGridView::LeftBelow, this, [this](int c) {
+        int top = std::max(sg2->rowAt(0), 0);
+        sg2->setFocus();
+        sg2->setCurrentIndex(data_model_->index(top, c));
+    });
+    connect(sg2, &SheetGridView::LeftAbove, this, [this](int c) {
+        int row = std::max(sg1->currentIndex().row(), 1);
+        sg1->setFocus();
+        sg1->setCurrentIndex(header_model_->index(row, c));
+    });
+    connect(sg1, &SheetGridView::CellSelected, this, &Tf_grid::sg1SelectCell);
+    connect(sg2, &SheetGridView::CellSelected, this, &Tf_grid::sg2SelectCell);
+    header_model_->SetEditHandler([this](int c, int r, const std::string& text) {
+        RunCommand(this, [&] { sg1AfterEdit(c, r, text); });
+    });
+    data_model_->SetEditHandler([this](int c, int r, const std::string& text) {
+        RunCommand(this, [&] { sg2AfterEdit(c, r, text); });
+    });
+}
+
+void Tf_grid::BuildMenus() {
+    mnu_operations = new QMenu("Ope&racje", this);
+    mnu_hist = AddItem(mnu_operations, "&Analiza statystyczna + Histogram", Qt::Key_F3);
+    mnu_graph = AddItem(mnu_operations, "&Badanie zależności + Wykres", Qt::Key_F4);
+    mnu_morph = mnu_operations->addMenu("&Przekształcenia danych...");
+    mnu_pmm_simple = AddItem(mnu_morph, "&Wyłącznie wybranej zmiennej", Qt::Key_F5);
+    mnu_pmm_komb = AddItem(mnu_morph, "Wzajemne &dwóch wybranych zmiennych", Qt::Key_F6);
+    mnu_pmm_deriv = AddItem(mnu_morph, "&Różniczkowanie", Qt::Key_F7);
+    mnu_pmm_simple_re =
+        AddItem(mnu_morph, "&Zmiana parametrów istniejącego przekształcenia", Qt::Key_F8);
+    mnu_edit = new QMenu("&Edycja", this);
+    mnu_sort = AddItem(mnu_edit, "&Sortowanie kolumn...");
+    mnu_clear = AddItem(mnu_edit, "&Czyszczenie kolumn...");
+    mnu_generation = AddItem(mnu_edit, "&Generacja ciągu liczb", Qt::Key_F9);
+    mnu_comment = AddItem(mnu_edit, "&Opis danych", Qt::Key_F2);
+    // The shortcuts work while this window is active, whether or not its menus are merged.
+    for (QMenu* menu : {mnu_operations, mnu_morph, mnu_edit}) {
+        for (QAction* action : menu->actions()) {
+            action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+            addAction(action);
+        }
+    }
+    connect(mnu_hist, &QAction::triggered, this, Guarded(this, [this] { mnu_histClick(); }));
+    connect(mnu_graph, &QAction::triggered, this, Guarded(this, [this] { mnu_graphClick(); }));
+    connect(mnu_pmm_simple, &QAction::triggered, this, Guarded(this, [this] { RunMorph(1, 0); }));
+    connect(mnu_pmm_komb, &QAction::triggered, this, Guarded(this, [this] { RunMorph(2, 0); }));
+    connect(mnu_pmm_deriv, &QAction::triggered, this, Guarded(this, [this] { RunMorph(3, 0); }));
+    connect(mnu_pmm_simple_re, &QAction::triggered, this,
+            Guarded(this, [this] { RunMorph(4, 0); }));
+}
+
+void Tf_grid::BuildToolbars() {
+    pm_morph = new QMenu(this);
+    QAction* mnu_morph_simple = AddItem(pm_morph, "&Wyłącznie wybranej zmiennej");
+    QAction* mnu_morph_komb = AddItem(pm_morph, "Wzajemne &dwóch wybranych zmiennych");
+    QAction* mnu_morph_deriv = AddItem(pm_morph, "&Różniczkowanie");
+    QAction* mnu_morph_simple_re =
+        AddItem(pm_morph, "&Zmiana parametrów istniejącego przekształcenia");
+    connect(mnu_morph_simple, &QAction::triggered, this, Guarded(this, [this] { RunMorph(1, 0); }));
+    connect(mnu_morph_komb, &QAction::triggered, this, Guarded(this, [this] { RunMorph(2, 0); }));
+    connect(mnu_morph_deriv, &QAction::triggered, this, Guarded(this, [this] { RunMorph(3, 0); }));
+    connect(mnu_morph_simple_re, &QAction::triggered, this,
+            Guarded(this, [this] { RunMorph(4, 0); }));
+
+    tb_tools = new QToolBar("Narzędzia arkusza", this);
+    tb_file = new QToolBar("Plik", this);
+    auto make_button = [](QToolBar* bar, const QString& caption, const QIcon& icon) {
+        auto* button = new QToolButton(bar);
+        button->setText(caption);
+        button->setToolTip(QString(caption).remove('&'));
+        button->setIcon(icon);
+        bar->addWidget(button);
+        return button;
+    };
+    btn_morph = make_button(tb_tools, "&Przekształcenia...", MakeSheetGlyph(SheetGlyph::kMorph));
+    btn_morph->setMenu(pm_morph);
+    btn_morph->setPopupMode(QToolButton::InstantPopup);
+    btn_graph = make_button(tb_tools, "&Badanie zależności", MakeSheetGlyph(SheetGlyph::kGraph));
+    btn_hist = make_button(tb_tools, "&Analiza statystyczna",
+                           MakeSheetGlyph(SheetGlyph::kHistogram));
+    for (QToolButton* button : {btn_morph, btn_graph, btn_hist}) {
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        button->setFixedWidth(kExpandedButtonWidth);
+    }
+    QStyle* style = this->style();
+    btn_new = make_button(tb_file, "Nowy", style->standardIcon(QStyle::SP_FileIcon));
+    btn_open = make_button(tb_file, "Otwórz...", style->standardIcon(QStyle::SP_DialogOpenButton));
+    btn_save = make_button(tb_file, "Zapisz...", style->standardIcon(QStyle::SP_DialogSaveButton));
+    for (QToolButton* button : {btn_new, btn_open, btn_save}) {
+        button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    }
+    addToolBar(Qt::TopToolBarArea, tb_tools);
+    addToolBar(Qt::TopToolBarArea, tb_file);
+
+    connect(btn_graph, &QToolButton::clicked, this, Guarded(this, [this] { mnu_graphClick(); }));
+    connect(btn_hist, &QToolButton::clicked, this, Guarded(this, [this] { mnu_histClick(); }));
+    connect(btn_new, &QToolButton::clicked, this, Guarded(this, [this] { NewSheetFromToolbar(); }));
+    connect(btn_open, &QToolButton::clicked, this, Guarded(this, [this] { Open(); }));
+    connect(btn_save, &QToolButton::clicked, this, Guarded(this, [this] { Save(); }));
+
+    pm_toggle = new QMenu(this);
+    mnu_toggle = AddItem(pm_toggle, "&Zwiń pasek narzędzi");
+    connect(mnu_toggle, &QAction::triggered, this, [this] { mnu_toggleClick(); });
+    for (QToolBar* bar : {tb_tools, tb_file}) {
+        bar->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(bar, &QWidget::customContextMenuRequested, this,
+                [this, bar](const QPoint& at) { pm_toggle->popup(bar->mapToGlobal(at)); });
+    }
+    setContextMenuPolicy(Qt::NoContextMenu);
+}
+
+void Tf_grid::mnu_toggleClick() {
+    tools_collapsed_ = !tools_collapsed_;
+    for (QToolButton* button : {btn_hist, btn_graph, btn_morph}) {
+        button->setToolButtonStyle(tools_collapsed_ ? Qt::ToolButtonIconOnly
+                                                    : Qt::ToolButtonTextBesideIcon);
+        button->setFixedWidth(tools_collapsed_ ? kCollapsedButtonWidth : kExpandedButtonWidth);
+    }
+    mnu_toggle->setText(tools_collapsed_ ? "Rozwiń pasek narzędzi" : "Zwiń pasek narzędzi");
+}
+
+QList<QMenu*> Tf_grid::MergedMenus() const { return {mnu_operations, mnu_edit}; }
+
+void Tf_grid::ApplyConfig(const TConfig& settings) {
+    settings_ = settings;
+    if (!sheet_) {
+        sheet_ = std::make_unique<TDataSheet>(settings_);
+        sheet_->SetObserver(this);
+        data_model_->SetSheet(sheet_.get());
+        header_model_->SetSheet(sheet_.get());
+        for (int c = 1; c < sheet_->ColCount(); ++c) {
+            sheet_->SetHeader(c, kHeaderTitle, HeaderText(*sheet_, c));
+            sheet_->SetHeader(c, kHeaderFormat, settings_.format);
+        }
+    } else {
+        sheet_->Resize(settings_);
+        data_model_->Reset();
+        header_model_->Reset();
+        for (int c = 1; c < sheet_->ColCount(); ++c) {
+            if (sheet_->HasData(c)) continue;
+            sheet_->SetHeader(c, kHeaderTitle, HeaderText(*sheet_, c));
+            sheet_->SetHeader(c, kHeaderFormat, settings_.format);
+        }
+    }
+    ApplyColours();
+    if (settings_.tb_short) mnu_toggleClick();
+    ApplySizes();
+    update();
+}
+
+void Tf_grid::ApplyColours() {
+    QColor active = ColourFromSetting(settings_.cl_active);
+    QColor header = ColourFromSetting(settings_.cl_sg1);
+    QColor selected = ColourFromSetting(settings_.cl_selected_cell);
+    data_model_->SetColours(active, ColourFromSetting(settings_.cl_deactive), selected);
+    header_model_->SetColours(header, selected);
+    QPalette data_palette = sg2->palette();
+    data_palette.setColor(QPalette::Base, active);
+    data_palette.setColor(QPalette::Highlight, active);
+    data_palette.setColor(QPalette::HighlightedText, Qt::black);
+    sg2->setPalette(data_palette);
+    QPalette header_palette = sg1->palette();
+    header_palette.setColor(QPalette::Base, header);
+    header_palette.setColor(QPalette::Highlight, header);
+    header_palette.setColor(QPalette::HighlightedText, Qt::black);
+    sg1->setPalette(header_palette);
+}
+
+void Tf_grid::ApplySizes() {
+    int columns = sheet_->ColCount();
+    widths_.resize(columns, kDefaultColumnWidth);
+    sg1->setColumnHidden(0, true);
+    sg2->setColumnHidden(0, true);
+    for (int c = 1; c < columns; ++c) SetColumnWidth(c, widths_[c]);
+    // Both row-label columns are equally wide, so the data columns stay one above the other.
+    QFontMetrics metrics(sg2->verticalHeader()->font());
+    int label = metrics.horizontalAdvance(" jednostki: ");
+    int numbers = metrics.horizontalAdvance(QString(QString::number(sheet_->RowCount()).size() + 1,
+                                                    QChar('0')));
+    int width = std::max(label, numbers) + 12;
+    sg1->verticalHeader()->setFixedWidth(width);
+    sg2->verticalHeader()->setFixedWidth(width);
+}
+
+void Tf_grid::SetColumnWidth(int c, int width) {
+    if (c < 0 || c >= static_cast<int>(widths_.size())) return;
+    widths_[c] = width;
+    sg1->setColumnWidth(c, width);
+    sg2->setColumnWidth(c, width);
+}
+
+int Tf_grid::ColumnWidth(int c) const {
+    return c >= 0 && c < static_cast<int>(widths_.size()) ? widths_[c] : 0;
+}
+
+int Tf_grid::ContentWidth(int c) const {
+    QFontMetrics metrics(sg2->font());
+    int widest = 0;
+    for (int row = 0; row < kHeaderRows; ++row) {
+        widest = std::max(widest, metrics.horizontalAdvance(
+                                      QString::fromStdString(sheet_->Header(c, row))));
+    }
+    // Digits are equally wide in the grid fonts, so the longest text is the widest one.
+    std::string longest;
+    int last = sheet_->LastFilledRow(c);
+    for (int r = 0; r <= last; ++r) {
+        if (sheet_->IsEmpty(c, r)) continue;
+        std::string text = sheet_->GetContent(c, r);
+        if (text.size() > longest.size()) longest = std::move(text);
+    }
+    widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(longest)));
+    return widest + 10;
+}
+
+void Tf_grid::FitColumnWidth(int c) {
+    if (c < 1 || c >= sheet_->ColCount()) return;
+    SetColumnWidth(c, std::max(ContentWidth(c), static_cast<int>(settings_.min_col_size)));
+}
+
+void Tf_grid::FocusFormatCell(int c) {
+    sg1->setFocus();
+    sg1->setCurrentIndex(header_model_->index(kHeaderFormat, c));
+}
+
+}  // namespace mirax::ui

@@ -1,0 +1,197 @@
+// Tf_grid: the sheet window, two grids over one TDataSheet with its menus and popups.
+#pragma once
+
+#include <QList>
+#include <QMainWindow>
+#include <QPointer>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/child_menus.h"
+#include "io/sheet_host.h"
+#include "settings/config.h"
+#include "sheet/data_sheet.h"
+
+class QAction;
+class QMenu;
+class QToolBar;
+class QToolButton;
+
+namespace mirax::ui {
+
+class HeaderTableModel;
+class SheetGridView;
+class SheetTableModel;
+class Tf_main;
+
+class Tf_grid : public QMainWindow,
+                public SheetHost,
+                public SheetObserver,
+                public ChildMenus {
+    Q_OBJECT
+public:
+    // `owner` is the main window that creates further windows for this one (may be null in
+    // tests of a lone window). Runs ApplyConfig(settings), which creates the sheet.
+    Tf_grid(Tf_main* owner, const TConfig& settings, QWidget* parent = nullptr);
+    ~Tf_grid() override;
+
+    // SheetHost.
+    TDataSheet& Sheet() override { return *sheet_; }
+    const TConfig& Settings() const override { return settings_; }
+    void ApplyConfig(const TConfig& settings) override;
+    std::string Caption() const override;
+    void SetCaption(const std::string& caption) override;
+    std::string Comment() const override { return comment_; }
+    void SetComment(const std::string& comment) override { comment_ = comment; }
+    void OpenInLargerSheet(const TConfig& settings, const std::string& path) override;
+    std::optional<ImportRanges> RunImportWizard(const DelimitedPreview& preview) override;
+    bool NameColumns() override;
+    void ShowDescription() override;
+    void ShowMessage(const std::string& title, const std::string& text) override;
+    void SetBusy(bool busy) override;
+
+    // ChildMenus: "Ope&racje" and "&Edycja".
+    QList<QMenu*> MergedMenus() const override;
+
+    // Commands of the main window and the toolbar.
+    void Open();
+    bool Save();  // false when the dialog was cancelled or the file could not be written
+    void CopyToClipboard();
+    void Print();
+    // Loads `path` into this window (the file dispatcher). The window closes itself when the
+    // file went to a larger window.
+    void LoadFile(const QString& path);
+
+    // Fits column c of both grids to their texts, at least min_col_size wide.
+    void FitColumnWidth(int c);
+    int ColumnWidth(int c) const;
+    // Puts the header grid's cursor on the format cell of column c and gives it the focus.
+    void FocusFormatCell(int c);
+    // True once the sheet changed since it was created, opened or saved.
+    bool Modified() const { return modified_; }
+
+    // Edits as the grids hand them over (text as typed).
+    void sg1AfterEdit(int c, int r, const std::string& text);
+    void sg2AfterEdit(int c, int r, const std::string& text);
+    void sg1SelectCell(int c, int r);
+    void sg2SelectCell(int c, int r);
+
+    // Row operations of the popups.
+    void SwitchRowOn(int r);
+    void SwitchRowOff(int r);
+    void DeleteRow(int r);
+
+    // Analyses.
+    void mnu_histClick();
+    void mnu_graphClick();
+    void HistogramOfColumn(int c);
+
+    void mnu_toggleClick();
+    void PopupColumnMenu(int c, const QPoint& global);
+    void PopupRowMenu(int r, const QPoint& global);
+    void PopupCellMenu(const QPoint& global);
+
+    SheetGridView* sg1;
+    SheetGridView* sg2;
+    QToolBar* tb_tools;
+    QToolBar* tb_file;
+    QToolButton* btn_morph;
+    QToolButton* btn_graph;
+    QToolButton* btn_hist;
+    QToolButton* btn_new;
+    QToolButton* btn_open;
+    QToolButton* btn_save;
+    QMenu* mnu_operations;
+    QMenu* mnu_edit;
+    QMenu* mnu_morph;
+    QMenu* pm_morph;
+    QMenu* pm_toggle;
+    QMenu* pm_col;
+    QMenu* pm_row;
+    QMenu* pm_cell;
+    QAction* mnu_hist;
+    QAction* mnu_graph;
+    QAction* mnu_pmm_simple;
+    QAction* mnu_pmm_komb;
+    QAction* mnu_pmm_deriv;
+    QAction* mnu_pmm_simple_re;
+    QAction* mnu_sort;
+    QAction* mnu_clear;
+    QAction* mnu_generation;
+    QAction* mnu_comment;
+    QAction* mnu_toggle;
+    QAction* mnu_pm_col_delcol;
+    QAction* mnu_pm_col_hist;
+    QAction* mnu_pm_row_delrow;
+    QAction* mnu_pm_row_active;
+    QAction* mnu_pm_row_deactive;
+    QAction* mnu_pm_cell_delcol;
+    QAction* mnu_pm_cell_delrow;
+    QAction* mnu_pm_cell_active;
+    QAction* mnu_pm_cell_deactive;
+    QAction* mnu_pm_cell_hist;
+
+    int GraphCounter() const { return graph_counter_; }
+    int HistogramCounter() const { return histogram_counter_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // SheetObserver: changes are gathered and shown once the current command returns.
+    void CellChanged(int column, int row) override;
+    void ColumnChanged(int column) override;
+    void RowActivityChanged(int row) override;
+    void HeaderChanged(int column, int header_row) override;
+    void FitColumnWidthRequested(int column) override;
+    void SheetResized() override;
+
+    void BuildGrids();
+    void BuildMenus();
+    void BuildToolbars();
+    void BuildPopups();
+    void ApplyColours();
+    void ApplySizes();
+    void SetColumnWidth(int c, int width);
+    void ScheduleFlush();
+    void FlushChanges();
+    int ContentWidth(int c) const;
+    void AddChildWindow(QWidget* child);
+    // Columns with data, in column order, for the analysis dialogs.
+    std::vector<int> ColumnsWithData() const;
+    QStringList NamesOf(const std::vector<int>& columns) const;
+    bool AskToKeepChanges();
+    int CurrentColumn() const;
+    int CurrentRow() const;
+    void ClearColumnCommand(int c);
+    void RunMorph(int kind, int preselected);
+    void NewSheetFromToolbar();
+
+    Tf_main* owner_;
+    TConfig settings_;
+    std::unique_ptr<TDataSheet> sheet_;
+    std::string comment_;
+    SheetTableModel* data_model_;
+    HeaderTableModel* header_model_;
+    std::vector<int> widths_;
+    bool tools_collapsed_ = false;
+    int graph_counter_ = 0;
+    int histogram_counter_ = 0;
+    bool modified_ = false;
+    bool closing_without_question_ = false;
+    int popup_column_ = 0;
+    int popup_row_ = 0;
+    QList<QPointer<QWidget>> analysis_windows_;
+
+    // Changes waiting for the next repaint.
+    bool flush_pending_ = false;
+    bool reset_pending_ = false;
+    int dirty_left_ = 0, dirty_right_ = -1, dirty_top_ = 0, dirty_bottom_ = -1;
+    int dirty_row_top_ = 0, dirty_row_bottom_ = -1;
+    int dirty_header_left_ = 0, dirty_header_right_ = -1;
+    std::set<int> fit_pending_;
+};
+
+}  // namespace mirax::ui

@@ -1,0 +1,188 @@
+// Tf_grid: analyses, clipboard, files, the SheetHost services and closing with unsaved data.
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QMdiSubWindow>
+
+#include "analysis/collect.h"
+#include "app/prompter.h"
+#include "app/stand_in_window.h"
+#include "app/tf_main.h"
+#include "settings/number_text.h"
+#include "sheet/transformations.h"
+#include "sheetwin/sheet_clipboard_text.h"
+#include "sheetwin/sheet_grid_view.h"
+#include "sheetwin/tf_ccx.h"
+#include "sheetwin/tf_ccxy.h"
+#include "sheetwin/tf_getname.h"
+#include "sheetwin/tf_grid.h"
+
+namespace mirax::ui {
+
+namespace {
+
+QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
+
+QString ValuesText(const std::vector<double>& values) {
+    QString text;
+    for (double value : values) text += FromUtf8(FloatToPointText(value)) + '\n';
+    return text;
+}
+
+}  // namespace
+
+std::string Tf_grid::Caption() const { return windowTitle().toStdString(); }
+
+void Tf_grid::SetCaption(const std::string& caption) { setWindowTitle(FromUtf8(caption)); }
+
+std::vector<int> Tf_grid::ColumnsWithData() const {
+    std::vector<int> columns;
+    for (int c = 1; c < sheet_->ColCount(); ++c) {
+        if (sheet_->HasData(c)) columns.push_back(c);
+    }
+    return columns;
+}
+
+QStringList Tf_grid::NamesOf(const std::vector<int>& columns) const {
+    QStringList names;
+    for (int c : columns) names << FromUtf8(sheet_->Name(c));
+    return names;
+}
+
+bool Tf_grid::NameColumns() {
+    for (int c : ColumnsWithData()) {
+        if (!sheet_->Name(c).empty()) continue;
+        Tf_getname dialog(c, this);
+        if (Prompter::Current().RunDialog(&dialog) != QDialog::Accepted) return false;
+        sheet_->SetHeader(c, kHeaderName, dialog.Name().toStdString());
+    }
+    return true;
+}
+
+void Tf_grid::mnu_histClick() {
+    if (!NameColumns()) return;
+    std::vector<int> columns = ColumnsWithData();
+    if (columns.empty()) return;
+    Tf_ccx dialog("Wybór kolumn do analizy", " zbadać", this);
+    dialog.SetItems(NamesOf(columns));
+    if (Prompter::Current().RunDialog(&dialog) != QDialog::Accepted) return;
+    for (int index : dialog.SelectedIndices()) HistogramOfColumn(columns[index]);
+}
+
+void Tf_grid::HistogramOfColumn(int c) {
+    if (c < 1 || c >= sheet_->ColCount() || sheet_->DataLength(c) == 0) return;
+    std::optional<TVarData> data =
+        CollectColumn(*sheet_, c, HistogramTitle(Caption(), histogram_counter_ + 1));
+    if (!data) return;
+    ++histogram_counter_;
+    AddChildWindow(new StandInWindow(FromUtf8(data->title), ValuesText(data->values)));
+}
+
+void Tf_grid::mnu_graphClick() {
+    if (!NameColumns()) return;
+    std::vector<int> columns = ColumnsWithData();
+    if (columns.empty()) return;
+    Tf_ccxy dialog(this);
+    dialog.SetItems(NamesOf(columns));
+    if (Prompter::Current().RunDialog(&dialog) != QDialog::Accepted) return;
+    int cx = columns[dialog.XIndex()];
+    int cy = columns[dialog.YIndex()];
+    int nx = sheet_->DataLength(cx);
+    int ny = sheet_->DataLength(cy);
+    if (nx != ny &&
+        !Prompter::Current().Question(
+            this, "Uwaga!",
+            FromUtf8(DifferentLengthsQuestion(nx, ny, sheet_->Name(cx), sheet_->Name(cy))))) {
+        return;
+    }
+    std::optional<TXYData> data =
+        CollectPairs(*sheet_, cx, cy, GraphTitle(Caption(), graph_counter_ + 1));
+    if (!data) return;
+    ++graph_counter_;
+    QString text;
+    for (int i = 0; i < data->Count(); ++i) {
+        text += FromUtf8(FloatToPointText(data->x[i])) + '\t' +
+                FromUtf8(FloatToPointText(data->y[i])) + '\n';
+    }
+    AddChildWindow(new StandInWindow(FromUtf8(data->title), text));
+}
+
+void Tf_grid::AddChildWindow(QWidget* child) {
+    if (owner_) {
+        analysis_windows_ << QPointer<QWidget>(owner_->AddChild(child));
+    } else {
+        child->setParent(this, Qt::Window);
+        child->setAttribute(Qt::WA_DeleteOnClose);
+        child->show();
+        analysis_windows_ << QPointer<QWidget>(child);
+    }
+}
+
+void Tf_grid::CopyToClipboard() {
+    QApplication::clipboard()->setText(FromUtf8(SheetClipboardText(*sheet_)));
+}
+
+void Tf_grid::Print() {}
+
+void Tf_grid::ClearColumnCommand(int c) { ClearColumnCascade(*sheet_, c, settings_.format); }
+
+void Tf_grid::RunMorph(int /*kind*/, int /*preselected*/) {}
+
+void Tf_grid::NewSheetFromToolbar() {
+    if (owner_) owner_->NewSheet();
+}
+
+void Tf_grid::Open() {}
+
+void Tf_grid::LoadFile(const QString& /*path*/) {}
+
+bool Tf_grid::Save() { return false; }
+
+void Tf_grid::OpenInLargerSheet(const TConfig& settings, const std::string& path) {
+    if (!owner_) return;
+    Tf_grid* larger = owner_->CreateSheetWindow(settings);
+    larger->LoadFile(FromUtf8(path));
+}
+
+std::optional<ImportRanges> Tf_grid::RunImportWizard(const DelimitedPreview& /*preview*/) {
+    return std::nullopt;
+}
+
+void Tf_grid::ShowDescription() {
+    Prompter::Current().Message(this, "Opis danych", FromUtf8(comment_));
+}
+
+void Tf_grid::ShowMessage(const std::string& title, const std::string& text) {
+    Prompter::Current().Message(this, FromUtf8(title), FromUtf8(text));
+}
+
+void Tf_grid::SetBusy(bool busy) {
+    if (busy) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    } else {
+        QApplication::restoreOverrideCursor();
+    }
+}
+
+bool Tf_grid::AskToKeepChanges() {
+    if (!modified_ || closing_without_question_) return true;
+    Prompter::Answer answer = Prompter::Current().QuestionWithCancel(
+        this, "Pytanie", "Zapisać zmiany w arkuszu „" + windowTitle() + "”?");
+    if (answer == Prompter::Answer::kNo) return true;
+    if (answer == Prompter::Answer::kCancel) return false;
+    return Save();
+}
+
+void Tf_grid::closeEvent(QCloseEvent* event) {
+    if (!AskToKeepChanges()) {
+        event->ignore();
+        return;
+    }
+    for (const QPointer<QWidget>& window : analysis_windows_) {
+        if (window) window->close();
+    }
+    event->accept();
+}
+
+}  // namespace mirax::ui

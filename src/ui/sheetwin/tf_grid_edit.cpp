@@ -1,0 +1,294 @@
+// Tf_grid: editing rules of both grids, row switching and deletion, the popups, repainting.
+#include <QAction>
+#include <QHeaderView>
+#include <QMenu>
+#include <QTimer>
+#include <algorithm>
+
+#include "app/error_display.h"
+#include "sheet/transformations.h"
+#include "sheetwin/header_table_model.h"
+#include "sheetwin/sheet_grid_view.h"
+#include "sheetwin/sheet_table_model.h"
+#include "sheetwin/tf_grid.h"
+
+namespace mirax::ui {
+
+namespace {
+
+// Keeps only the characters a format may hold.
+std::string CleanFormat(const std::string& text) {
+    std::string kept;
+    for (char ch : text) {
+        if (ch == '@' || ch == '.' || ch == '#') kept += ch;
+    }
+    return kept;
+}
+
+}  // namespace
+
+void Tf_grid::sg1SelectCell(int c, int r) {
+    header_model_->SetMarkedCell(c, r);
+    data_model_->SetMarkedCell(-1, -1);
+}
+
+void Tf_grid::sg2SelectCell(int c, int r) {
+    // Derived columns carry no item flags, so the grid never makes their cells current.
+    if (c < 1 || c >= sheet_->ColCount() || sheet_->GetKind(c) != 0) return;
+    data_model_->SetMarkedCell(c, r);
+    header_model_->SetMarkedCell(-1, -1);
+}
+
+void Tf_grid::sg1AfterEdit(int c, int r, const std::string& text) {
+    if (c < 1 || c >= sheet_->ColCount() || r < kHeaderName || r >= kHeaderRows) return;
+    header_model_->SetMarkedCell(-1, -1);
+    std::string previous = sheet_->Header(c, r);
+    sheet_->SetHeader(c, r, text);
+    // The format cell is cleaned whichever header cell was edited.
+    std::string format = CleanFormat(sheet_->Header(c, kHeaderFormat));
+    if (format.empty()) format = settings_.format;
+    if (format != sheet_->Header(c, kHeaderFormat)) sheet_->SetHeader(c, kHeaderFormat, format);
+    if (sheet_->Header(c, r) == previous) return;
+    FitColumnWidth(c);
+    if (r != kHeaderFormat) return;
+    int length = sheet_->DataLength(c);
+    for (int row = 0; row < length; ++row) {
+        ComputeCell(*sheet_, c, row, false);
+        PropagateChange(*sheet_, c, row, false);
+    }
+    for (int column = 1; column < sheet_->ColCount(); ++column) FitColumnWidth(column);
+}
+
+void Tf_grid::sg2AfterEdit(int c, int r, const std::string& text) {
+    if (c < 1 || c >= sheet_->ColCount() || r < 0 || r >= sheet_->RowCount()) return;
+    if (sheet_->GetKind(c) != 0) return;
+    data_model_->SetMarkedCell(-1, -1);
+    std::string previous = sheet_->GetText(c, r);
+    if (text == previous) return;
+    // A hole made inside a column's data takes that row out of the analyses.
+    bool others_filled = sheet_->FilledCount(c) > (previous.empty() ? 0 : 1);
+    if (text.empty() && !previous.empty() && others_filled && r + 1 < sheet_->RowCount() &&
+        (!sheet_->IsEmpty(c, r + 1) || !sheet_->IsRowActive(r + 1))) {
+        sheet_->SetRowActive(r, false);
+    }
+    sheet_->SetText(c, r, text);
+    PropagateChange(*sheet_, c, r, true);
+}
+
+void Tf_grid::SwitchRowOff(int r) { sheet_->SetRowActive(r, false); }
+
+void Tf_grid::SwitchRowOn(int r) {
+    for (int c = 1; c < sheet_->ColCount(); ++c) {
+        if (!sheet_->HasData(c)) continue;
+        if (sheet_->IsEmpty(c, r) && r < sheet_->DataLength(c) - 1) {
+            int column = sheet_->GetKind(c) != 0 ? sheet_->GetParent1(c) : c;
+            sg2->setFocus();
+            sg2->setCurrentIndex(data_model_->index(r, column));
+            return;
+        }
+    }
+    sheet_->SetRowActive(r, true);
+}
+
+void Tf_grid::DeleteRow(int r) {
+    int rows = sheet_->RowCount();
+    if (r < 0 || r >= rows) return;
+    for (int c = 1; c < sheet_->ColCount(); ++c) {
+        if (!sheet_->HasData(c)) continue;
+        // Cells past the last filled one are empty already: shifting them changes nothing.
+        int last = std::max(sheet_->LastFilledRow(c), r);
+        for (int i = r + 1; i <= last; ++i) {
+            sheet_->SetText(c, i - 1, sheet_->GetText(c, i));
+            if (sheet_->GetKind(c) > 200) ComputeCell(*sheet_, c, i - 1, true);
+        }
+        sheet_->SetText(c, last, "");
+    }
+    for (int i = r; i < rows - 1; ++i) {
+        bool below = sheet_->IsRowActive(i + 1);
+        if (sheet_->IsRowActive(i) != below) sheet_->SetRowActive(i, below);
+    }
+    if (!sheet_->IsRowActive(rows - 1)) sheet_->SetRowActive(rows - 1, true);
+}
+
+int Tf_grid::CurrentColumn() const { return sg2->currentIndex().column(); }
+int Tf_grid::CurrentRow() const { return sg2->currentIndex().row(); }
+
+void Tf_grid::BuildPopups() {
+    pm_col = new QMenu(this);
+    mnu_pm_col_delcol = pm_col->addAction("&Wyczyść kolumnę");
+    pm_col->addSeparator();
+    QAction* col_simple = pm_col->addAction("&Przekształć zmienną");
+    QAction* col_komb = pm_col->addAction("Przekszałć &dwie zmienne");
+    QAction* col_deriv = pm_col->addAction("&Różniczkowanie");
+    QAction* col_simple_re = pm_col->addAction("&Zmień parametry przekształcenia");
+    pm_col->addSeparator();
+    mnu_pm_col_hist = pm_col->addAction("&Analiza statystyczna zmiennej");
+    connect(mnu_pm_col_delcol, &QAction::triggered, this,
+            Guarded(this, [this] { ClearColumnCommand(popup_column_); }));
+    connect(col_simple, &QAction::triggered, this,
+            Guarded(this, [this] { RunMorph(1, popup_column_); }));
+    connect(col_komb, &QAction::triggered, this, Guarded(this, [this] { RunMorph(2, 0); }));
+    connect(col_deriv, &QAction::triggered, this, Guarded(this, [this] { RunMorph(3, 0); }));
+    connect(col_simple_re, &QAction::triggered, this,
+            Guarded(this, [this] { RunMorph(4, popup_column_); }));
+    connect(mnu_pm_col_hist, &QAction::triggered, this,
+            Guarded(this, [this] { HistogramOfColumn(popup_column_); }));
+
+    pm_row = new QMenu(this);
+    mnu_pm_row_delrow = pm_row->addAction("&Usuń wiersz");
+    mnu_pm_row_active = pm_row->addAction("&Włącz wiersz");
+    mnu_pm_row_deactive = pm_row->addAction("W&yłącz wiersz");
+    connect(mnu_pm_row_delrow, &QAction::triggered, this,
+            Guarded(this, [this] { DeleteRow(popup_row_); }));
+    connect(mnu_pm_row_active, &QAction::triggered, this,
+            Guarded(this, [this] { SwitchRowOn(popup_row_); }));
+    connect(mnu_pm_row_deactive, &QAction::triggered, this,
+            Guarded(this, [this] { SwitchRowOff(popup_row_); }));
+
+    pm_cell = new QMenu(this);
+    mnu_pm_cell_delcol = pm_cell->addAction("Wyczyść &kolumnę");
+    mnu_pm_cell_delrow = pm_cell->addAction("&Usuń wiersz");
+    pm_cell->addSeparator();
+    mnu_pm_cell_active = pm_cell->addAction("&Włącz wiersz");
+    mnu_pm_cell_deactive = pm_cell->addAction("W&yłącz wiersz");
+    pm_cell->addSeparator();
+    QAction* cell_simple = pm_cell->addAction("&Przekształć zmienną");
+    QAction* cell_komb = pm_cell->addAction("Przekszałć &dwie zmienne");
+    QAction* cell_deriv = pm_cell->addAction("&Różniczkowanie");
+    QAction* cell_simple_re = pm_cell->addAction("&Zmień parametry przekształcenia");
+    pm_cell->addSeparator();
+    mnu_pm_cell_hist = pm_cell->addAction("&Analiza statystyczna zmiennej");
+    connect(mnu_pm_cell_delcol, &QAction::triggered, this,
+            Guarded(this, [this] { ClearColumnCommand(popup_column_); }));
+    connect(mnu_pm_cell_delrow, &QAction::triggered, this,
+            Guarded(this, [this] { DeleteRow(popup_row_); }));
+    connect(mnu_pm_cell_active, &QAction::triggered, this,
+            Guarded(this, [this] { SwitchRowOn(popup_row_); }));
+    connect(mnu_pm_cell_deactive, &QAction::triggered, this,
+            Guarded(this, [this] { SwitchRowOff(popup_row_); }));
+    connect(cell_simple, &QAction::triggered, this,
+            Guarded(this, [this] { RunMorph(1, popup_column_); }));
+    connect(cell_komb, &QAction::triggered, this, Guarded(this, [this] { RunMorph(2, 0); }));
+    connect(cell_deriv, &QAction::triggered, this, Guarded(this, [this] { RunMorph(3, 0); }));
+    connect(cell_simple_re, &QAction::triggered, this,
+            Guarded(this, [this] { RunMorph(4, popup_column_); }));
+    connect(mnu_pm_cell_hist, &QAction::triggered, this,
+            Guarded(this, [this] { HistogramOfColumn(popup_column_); }));
+
+    sg1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(sg1, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        QModelIndex index = sg1->indexAt(at);
+        if (index.isValid() && index.row() == kHeaderTitle && index.column() >= 1) {
+            PopupColumnMenu(index.column(), sg1->viewport()->mapToGlobal(at));
+        }
+    });
+    sg2->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(sg2, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        QModelIndex index = sg2->indexAt(at);
+        if (!index.isValid()) return;
+        if (index != sg2->currentIndex() && (index.flags() & Qt::ItemIsSelectable)) {
+            sg2->setCurrentIndex(index);
+        }
+        PopupCellMenu(sg2->viewport()->mapToGlobal(at));
+    });
+    QHeaderView* rows = sg2->verticalHeader();
+    rows->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(rows, &QWidget::customContextMenuRequested, this, [this, rows](const QPoint& at) {
+        int r = rows->logicalIndexAt(at);
+        if (r >= 0) PopupRowMenu(r, rows->mapToGlobal(at));
+    });
+}
+
+void Tf_grid::PopupColumnMenu(int c, const QPoint& global) {
+    popup_column_ = c;
+    pm_col->popup(global);
+}
+
+void Tf_grid::PopupRowMenu(int r, const QPoint& global) {
+    popup_row_ = r;
+    bool on = sheet_->IsRowActive(r);
+    mnu_pm_row_active->setEnabled(!on);
+    mnu_pm_row_deactive->setEnabled(on);
+    pm_row->popup(global);
+}
+
+void Tf_grid::PopupCellMenu(const QPoint& global) {
+    QModelIndex current = sg2->currentIndex();
+    popup_column_ = current.isValid() ? current.column() : 0;
+    popup_row_ = current.isValid() ? current.row() : 0;
+    bool on = sheet_->IsRowActive(popup_row_);
+    mnu_pm_cell_active->setEnabled(!on);
+    mnu_pm_cell_deactive->setEnabled(on);
+    pm_cell->popup(global);
+}
+
+void Tf_grid::CellChanged(int column, int row) {
+    modified_ = true;
+    dirty_left_ = dirty_right_ < dirty_left_ ? column : std::min(dirty_left_, column);
+    dirty_right_ = std::max(dirty_right_, column);
+    dirty_top_ = dirty_bottom_ < dirty_top_ ? row : std::min(dirty_top_, row);
+    dirty_bottom_ = std::max(dirty_bottom_, row);
+    ScheduleFlush();
+}
+
+void Tf_grid::ColumnChanged(int column) {
+    CellChanged(column, 0);
+    CellChanged(column, sheet_->RowCount() - 1);
+}
+
+void Tf_grid::RowActivityChanged(int row) {
+    CellChanged(1, row);
+    CellChanged(sheet_->ColCount() - 1, row);
+    dirty_row_top_ = dirty_row_bottom_ < dirty_row_top_ ? row : std::min(dirty_row_top_, row);
+    dirty_row_bottom_ = std::max(dirty_row_bottom_, row);
+}
+
+void Tf_grid::HeaderChanged(int column, int header_row) {
+    if (header_row != kHeaderTitle) modified_ = true;
+    dirty_header_left_ =
+        dirty_header_right_ < dirty_header_left_ ? column : std::min(dirty_header_left_, column);
+    dirty_header_right_ = std::max(dirty_header_right_, column);
+    ScheduleFlush();
+}
+
+void Tf_grid::FitColumnWidthRequested(int column) {
+    fit_pending_.insert(column);
+    ScheduleFlush();
+}
+
+void Tf_grid::SheetResized() {
+    data_model_->Reset();
+    header_model_->Reset();
+    reset_pending_ = true;
+    ScheduleFlush();
+}
+
+void Tf_grid::ScheduleFlush() {
+    if (flush_pending_) return;
+    flush_pending_ = true;
+    QTimer::singleShot(0, this, [this] { FlushChanges(); });
+}
+
+void Tf_grid::FlushChanges() {
+    flush_pending_ = false;
+    if (reset_pending_) {
+        reset_pending_ = false;
+        ApplySizes();
+    }
+    if (dirty_right_ >= dirty_left_) {
+        data_model_->CellsChanged(dirty_left_, dirty_top_, dirty_right_, dirty_bottom_);
+    }
+    if (dirty_row_bottom_ >= dirty_row_top_) {
+        data_model_->RowsHeaderChanged(dirty_row_top_, dirty_row_bottom_);
+    }
+    if (dirty_header_right_ >= dirty_header_left_) {
+        header_model_->ColumnsChanged(dirty_header_left_, dirty_header_right_);
+    }
+    dirty_left_ = dirty_top_ = dirty_row_top_ = dirty_header_left_ = 0;
+    dirty_right_ = dirty_bottom_ = dirty_row_bottom_ = dirty_header_right_ = -1;
+    std::set<int> fit;
+    fit.swap(fit_pending_);
+    for (int c : fit) FitColumnWidth(c);
+}
+
+}  // namespace mirax::ui
