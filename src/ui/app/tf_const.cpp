@@ -1,27 +1,18 @@
 // Tf_const: pairs of lines (name, value with unit) in a two-column grid.
 #include "app/tf_const.h"
 
-#include <QFile>
 #include <QHeaderView>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "app/prompter.h"
+#include "io/constants_file.h"
 
 namespace mirax::ui {
 
 namespace {
 
 const QColor kFixedColour(227, 227, 227);
-constexpr int kMaxLine = 999;
-
-QString ReadLine(QFile& file) {
-    QByteArray line = file.readLine();
-    if (line.endsWith('\n')) line.chop(1);
-    if (line.endsWith('\r')) line.chop(1);
-    if (line.size() > kMaxLine) line.truncate(kMaxLine);
-    return QString::fromUtf8(line);
-}
 
 }  // namespace
 
@@ -41,27 +32,24 @@ Tf_const::Tf_const(const QString& path, QWidget* parent) : QWidget(parent, Qt::W
     loaded_ = Load(path);
     if (!loaded_) {
         Prompter::Current().Message(
-            this, "Błąd", "Otwarcie pliku ze stałymi: " + path + " nie powiodło się!");
+            this, kConstantsErrorTitle,
+            QString::fromStdString(ConstantsOpenErrorText(path.toStdString())));
     }
 }
 
 bool Tf_const::Load(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    int row = 0;
-    // A file is read to its end whatever its lines hold; a line is at most kMaxLine long.
-    while (!file.atEnd()) {
-        QString name = ReadLine(file);
-        QString value = file.atEnd() ? QString() : ReadLine(file);
-        sg_->insertRow(row);
-        auto* name_item = new QTableWidgetItem(name);
+    std::optional<std::vector<ConstantRow>> rows = ReadConstantsFile(path.toStdString());
+    if (!rows) return false;
+    sg_->setRowCount(static_cast<int>(rows->size()));
+    for (int row = 0; row < static_cast<int>(rows->size()); ++row) {
+        const ConstantRow& record = (*rows)[row];
+        auto* name_item = new QTableWidgetItem(QString::fromStdString(record.name));
         name_item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         name_item->setBackground(kFixedColour);
-        auto* value_item = new QTableWidgetItem(value);
-        value_item->setBackground(value.isEmpty() ? kFixedColour : QColor(Qt::white));
+        auto* value_item = new QTableWidgetItem(QString::fromStdString(record.value));
+        value_item->setBackground(record.is_heading ? kFixedColour : QColor(Qt::white));
         sg_->setItem(row, 0, name_item);
         sg_->setItem(row, 1, value_item);
-        ++row;
     }
     return true;
 }

@@ -19,6 +19,7 @@
 #include "app/prompter.h"
 #include "app/tf_about.h"
 #include "app/tf_const.h"
+#include "settings/config_commands.h"
 #include "settings/config_file.h"
 #include "sheetwin/tf_grid.h"
 
@@ -51,7 +52,10 @@ Tf_main::Tf_main(const AppPaths& paths, const QStringList& files, QWidget* paren
     UpdateMenuItems();
 }
 
-Tf_main::~Tf_main() = default;
+Tf_main::~Tf_main() {
+    // Children are hidden during destruction; the frame no longer follows their activation.
+    disconnect(mdi_, nullptr, this, nullptr);
+}
 
 void Tf_main::BuildMenus() {
     mnu_file = menuBar()->addMenu("&Plik");
@@ -125,7 +129,9 @@ void Tf_main::UpdateMenuItems() {
 }
 
 void Tf_main::MergeChildMenus(QMdiSubWindow* window) {
-    for (QAction* action : merged_) menuBar()->removeAction(action);
+    for (const QPointer<QAction>& action : merged_) {
+        if (action) menuBar()->removeAction(action);
+    }
     merged_.clear();
     auto* child = window ? dynamic_cast<ChildMenus*>(window->widget()) : nullptr;
     if (!child) return;
@@ -223,7 +229,9 @@ void Tf_main::mnu_printersetupClick() {
     Prompter::Current().RunDialog(&dialog);
 }
 
-void Tf_main::mnu_pagesetupClick() {}
+void Tf_main::mnu_pagesetupClick() {
+    if (config_) SetUpPages(this, *config_, paths_.ini.toStdString());
+}
 
 void Tf_main::mnu_calcClick() { StartCalculator(); }
 
@@ -234,7 +242,11 @@ void Tf_main::mnu_constClick() {
     }
 }
 
-void Tf_main::mnu_configClick() {}
+void Tf_main::mnu_configClick() {
+    if (!config_) config_ = std::make_unique<TConfig>();
+    ConfigureProgram(this, *config_, paths_.ini.toStdString(),
+                     [this](const TConfig&) { ApplyConfigToChildren(); });
+}
 
 void Tf_main::ApplyConfigToChildren() {
     QList<QWidget*> children = Children();

@@ -3,6 +3,7 @@
 
 #include <QList>
 #include <QMainWindow>
+#include <QPointer>
 #include <QStringList>
 #include <memory>
 
@@ -105,7 +106,7 @@ private:
     QMdiArea* mdi_;
     int sheet_counter_ = 0;
     bool shown_ = false;
-    QList<QAction*> merged_;
+    QList<QPointer<QAction>> merged_;  // the active child's menus while merged
 };
 
 }  // namespace mirax::ui

@@ -1,0 +1,183 @@
+// The main window: menus, enabled states, sheet numbering, merged menus, routing and closing.
+#include "app/tf_main.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+
+#include "../shell_test_prompter.h"
+#include "app/error_display.h"
+#include "error.h"
+#include "sheetwin/tf_grid.h"
+
+namespace mirax::ui {
+namespace {
+
+using testing::ShellTestPrompter;
+
+class TfMainTest : public ::testing::Test {
+protected:
+    TfMainTest() {
+        AppPaths paths;
+        paths.ini = dir.filePath("mirax.ini");
+        paths.help = dir.filePath("mirax.pdf");
+        paths.constants = dir.filePath("const.txt");
+        main = std::make_unique<Tf_main>(paths, QStringList());
+    }
+
+    QStringList MenuTitles() {
+        QStringList titles;
+        for (QAction* action : main->menuBar()->actions()) titles << action->text();
+        return titles;
+    }
+    QStringList Captions() {
+        QStringList titles;
+        for (QWidget* child : main->Children()) titles << child->windowTitle();
+        return titles;
+    }
+    void Process() { QApplication::processEvents(); }
+
+    ShellTestPrompter prompter;
+    QTemporaryDir dir;
+    std::unique_ptr<Tf_main> main;
+};
+
+TEST_F(TfMainTest, FirstShowingLoadsSettingsAndOpensDane1) {
+    EXPECT_EQ(main->windowTitle(), "Mirax 4 - Program Analizy Danych");
+    EXPECT_EQ(main->Config(), nullptr);
+    main->show();
+    Process();
+    ASSERT_NE(main->Config(), nullptr);
+    EXPECT_EQ(Captions(), QStringList({"Dane 1"}));
+    EXPECT_EQ(main->SheetCounter(), 1);
+}
+
+TEST_F(TfMainTest, MenuItemsCarryTheirCaptionsShortcutsAndSeparators) {
+    auto captions = [](QMenu* menu) {
+        QStringList list;
+        for (QAction* action : menu->actions()) {
+            list << (action->isSeparator() ? QString("-")
+                                           : action->text() + "|" +
+                                                 action->shortcut().toString());
+        }
+        return list;
+    };
+    EXPECT_EQ(captions(main->mnu_file),
+              QStringList({"&Nowy|Ctrl+N", "&Otwórz...|Ctrl+O", "&Zapisz...|Ctrl+S",
+                           "Skopiuj &do schowka|Ctrl+C", "Za&mknij|Ctrl+F4", "-",
+                           "&Drukuj...|Ctrl+P", "&Ustawienia drukarki...|Ctrl+D",
+                           "&Ustawienia &strony..|", "-", "Za&kończ program|Alt+F4"}));
+    EXPECT_EQ(captions(main->mnu_tools),
+              QStringList({"Ka&lkulator|Ctrl+K", "&Tablica stałych|Ctrl+T",
+                           "&Konfiguracja programu|"}));
+    EXPECT_EQ(captions(main->mnu_window),
+              QStringList({"&Sąsiadująco w pionie|", "Sąsiadująco w &poziomie|", "&Kaskada|",
+                           "&Uporządkuj|", "-", "N&astępne|", "P&oprzednie|", "-",
+                           "Mi&nimalizuj wszystkie|"}));
+    EXPECT_EQ(captions(main->mnu_help),
+              QStringList({"&Instrukcja do programu|F1", "&O programie...|F12"}));
+}
+
+TEST_F(TfMainTest, WithoutChildrenTheChildCommandsAreDisabled) {
+    for (QAction* action : {main->mnu_save, main->mnu_copy, main->mnu_close, main->mnu_print,
+                            main->mnu_pagesetup, main->mnu_tilev, main->mnu_min}) {
+        EXPECT_FALSE(action->isEnabled()) << action->text().toStdString();
+    }
+    EXPECT_FALSE(main->mnu_window->menuAction()->isEnabled());
+    EXPECT_TRUE(main->mnu_new->isEnabled());
+    EXPECT_TRUE(main->mnu_load->isEnabled());
+    main->mnu_newClick();
+    EXPECT_TRUE(main->mnu_save->isEnabled());
+    EXPECT_TRUE(main->mnu_window->menuAction()->isEnabled());
+}
+
+TEST_F(TfMainTest, SheetNumbersAreNeverReused) {
+    main->show();
+    Process();
+    main->mnu_newClick();
+    main->mnu_newClick();
+    main->MdiArea()->subWindowList()[1]->close();
+    Process();
+    main->mnu_newClick();
+    EXPECT_EQ(Captions(), QStringList({"Dane 1", "Dane 3", "Dane 4"}));
+}
+
+TEST_F(TfMainTest, ActiveSheetMenusJoinBetweenFileAndTools) {
+    main->show();
+    Process();
+    EXPECT_EQ(MenuTitles(),
+              QStringList({"&Plik", "Ope&racje", "&Edycja", "&Narzędzia", "&Okno", "Pomo&c"}));
+    main->MdiArea()->subWindowList()[0]->close();
+    Process();
+    EXPECT_EQ(MenuTitles(), QStringList({"&Plik", "&Narzędzia", "&Okno", "Pomo&c"}));
+    EXPECT_FALSE(main->mnu_close->isEnabled());
+}
+
+TEST_F(TfMainTest, OpenWithoutASheetCreatesOneAndCancelKeepsIt) {
+    main->mnu_loadClick();
+    EXPECT_EQ(Captions(), QStringList({"Dane 1"}));
+}
+
+TEST_F(TfMainTest, CopyGoesToTheActiveSheet) {
+    main->show();
+    Process();
+    auto* sheet = qobject_cast<Tf_grid*>(main->ActiveChild());
+    ASSERT_NE(sheet, nullptr);
+    sheet->Sheet().SetText(1, 0, "2");
+    sheet->Sheet().SetHeader(1, kHeaderName, "m");
+    main->mnu_copyClick();
+    EXPECT_EQ(QApplication::clipboard()->text(), "m\t\n\t\n2.00\t\n");
+}
+
+TEST_F(TfMainTest, ClosingTheProgramAsksForEachChangedSheet) {
+    main->show();
+    Process();
+    auto* sheet = qobject_cast<Tf_grid*>(main->ActiveChild());
+    sheet->Sheet().SetText(1, 0, "2");
+    prompter.answers3.push_back(Prompter::Answer::kCancel);
+    EXPECT_FALSE(main->close());
+    EXPECT_EQ(main->Children().size(), 1);
+    prompter.answers3.push_back(Prompter::Answer::kNo);
+    EXPECT_TRUE(main->close());
+    ASSERT_EQ(prompter.boxes.size(), 2u);
+    EXPECT_EQ(prompter.boxes[1].text, "Zapisać zmiany w arkuszu „Dane 1”?");
+}
+
+TEST_F(TfMainTest, MinimiseAllAndTileSideBySide) {
+    main->resize(800, 600);
+    main->show();
+    Process();
+    main->mnu_newClick();
+    main->mnu_tilevClick();
+    QList<QMdiSubWindow*> windows = main->MdiArea()->subWindowList();
+    ASSERT_EQ(windows.size(), 2);
+    EXPECT_EQ(windows[0]->geometry().top(), windows[1]->geometry().top());
+    EXPECT_LT(windows[0]->geometry().right(), windows[1]->geometry().left());
+    main->mnu_tilehClick();
+    EXPECT_LT(windows[0]->geometry().bottom(), windows[1]->geometry().top());
+    main->mnu_minClick();
+    EXPECT_TRUE(windows[0]->isMinimized());
+    EXPECT_TRUE(windows[1]->isMinimized());
+}
+
+TEST_F(TfMainTest, ACommandsErrorIsShownWithItsPolishTextAndTheProgramGoesOn) {
+    bool after = false;
+    EXPECT_FALSE(RunCommand(main.get(), [] {
+        throw Error("Nastąpiła próba odczytu wartości z niestniejącej komórki: [0][0]");
+    }));
+    RunCommand(main.get(), [&] { after = true; });
+    EXPECT_TRUE(after);
+    ASSERT_EQ(prompter.boxes.size(), 1u);
+    EXPECT_EQ(prompter.boxes[0].text,
+              "Nastąpiła próba odczytu wartości z niestniejącej komórki: [0][0]");
+}
+
+}  // namespace
+}  // namespace mirax::ui

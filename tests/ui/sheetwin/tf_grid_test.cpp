@@ -1,0 +1,390 @@
+// The sheet window: editing rules, rows, popups, toolbar and the hand-over to analyses.
+#include "sheetwin/tf_grid.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "../shell_test_prompter.h"
+#include "sheetwin/sheet_grid_view.h"
+#include "sheetwin/tf_ccx.h"
+#include "sheetwin/tf_ccxy.h"
+#include "sheetwin/tf_getname.h"
+
+namespace mirax::ui {
+namespace {
+
+using testing::ShellTestPrompter;
+
+class TfGridTest : public ::testing::Test {
+protected:
+    TfGridTest() { settings.rowcount = 20; }
+
+    void Type(int c, int r, const QString& text) {
+        QAbstractItemModel* model = grid().sg2->model();
+        model->setData(model->index(r, c), text, Qt::EditRole);
+    }
+    void TypeHeader(int c, int row, const QString& text) {
+        QAbstractItemModel* model = grid().sg1->model();
+        model->setData(model->index(row, c), text, Qt::EditRole);
+    }
+    QString Shown(int c, int r) {
+        QAbstractItemModel* model = grid().sg2->model();
+        return model->data(model->index(r, c), Qt::DisplayRole).toString();
+    }
+    void Fill(int c, std::initializer_list<const char*> texts) {
+        int r = 0;
+        for (const char* text : texts) Type(c, r++, text);
+    }
+    Tf_grid& grid() {
+        if (!window) window = std::make_unique<Tf_grid>(nullptr, settings);
+        return *window;
+    }
+
+    ShellTestPrompter prompter;
+    TConfig settings;
+    std::unique_ptr<Tf_grid> window;
+};
+
+TEST_F(TfGridTest, NewWindowShowsNumbersFormatsAndLabels) {
+    TDataSheet& sheet = grid().Sheet();
+    EXPECT_EQ(grid().windowTitle(), "Dane");
+    EXPECT_EQ(sheet.Header(1, kHeaderTitle), "1");
+    EXPECT_EQ(sheet.Header(30, kHeaderTitle), "30");
+    EXPECT_EQ(sheet.Header(5, kHeaderFormat), "####.##");
+    QAbstractItemModel* header = grid().sg1->model();
+    EXPECT_EQ(header->headerData(1, Qt::Vertical).toString(), "zmienna: ");
+    EXPECT_EQ(header->headerData(2, Qt::Vertical).toString(), "jednostki: ");
+    EXPECT_EQ(header->headerData(3, Qt::Vertical).toString(), " format: ");
+    QAbstractItemModel* data = grid().sg2->model();
+    EXPECT_EQ(data->rowCount(), 20);
+    EXPECT_EQ(data->headerData(0, Qt::Vertical).toString(), "1");
+    EXPECT_EQ(data->headerData(19, Qt::Vertical).toString(), "20");
+    EXPECT_EQ(grid().sg2->verticalHeader()->defaultSectionSize(), 18);
+    EXPECT_EQ(grid().ColumnWidth(3), 60);
+    EXPECT_FALSE(grid().Modified());
+}
+
+TEST_F(TfGridTest, TypedValuesAreRoundedByTheColumnFormat) {
+    Type(1, 0, "3,14159");
+    Type(1, 1, "12345.6");
+    EXPECT_EQ(Shown(1, 0), "3.14");
+    EXPECT_EQ(Shown(1, 1), "#");
+    // The editor gets the full number where the cell shows "#".
+    QAbstractItemModel* model = grid().sg2->model();
+    EXPECT_EQ(model->data(model->index(1, 1), Qt::EditRole).toString(), "12345.6");
+    EXPECT_EQ(model->data(model->index(1, 1), Qt::TextAlignmentRole).toInt(),
+              int(Qt::AlignRight | Qt::AlignVCenter));
+    EXPECT_TRUE(grid().Modified());
+}
+
+TEST_F(TfGridTest, DerivedColumnCellsCannotBeSelectedOrEdited) {
+    grid().Sheet().SetKind(2, 1);
+    QAbstractItemModel* model = grid().sg2->model();
+    EXPECT_EQ(model->flags(model->index(0, 2)), Qt::NoItemFlags);
+    EXPECT_TRUE(model->flags(model->index(0, 1)) & Qt::ItemIsEditable);
+    grid().sg2AfterEdit(2, 0, "5");
+    EXPECT_TRUE(grid().Sheet().IsEmpty(2, 0));
+}
+
+TEST_F(TfGridTest, EmptyingInsideTheDataSwitchesTheRowOffButNotAtTheEnd) {
+    Fill(1, {"1", "2", "3", "4"});
+    Type(1, 1, "");
+    EXPECT_FALSE(grid().Sheet().IsRowActive(1));
+    Type(1, 3, "");
+    EXPECT_TRUE(grid().Sheet().IsRowActive(3));
+    EXPECT_EQ(grid().Sheet().DataLength(1), 3);
+}
+
+TEST_F(TfGridTest, EmptyingTheLastRowOfTheSheetKeepsItOn) {
+    Type(1, 18, "1");
+    Type(1, 19, "2");
+    Type(1, 19, "");
+    EXPECT_TRUE(grid().Sheet().IsRowActive(19));
+}
+
+TEST_F(TfGridTest, SwitchingOnARowWithAHoleIsRefusedAndTheCursorGoesThere) {
+    Fill(1, {"1", "2", "3"});
+    Fill(2, {"5", "6", "7"});
+    grid().SwitchRowOff(1);
+    Type(2, 1, "");
+    grid().SwitchRowOn(1);
+    EXPECT_FALSE(grid().Sheet().IsRowActive(1));
+    EXPECT_EQ(grid().sg2->currentIndex().column(), 2);
+    EXPECT_EQ(grid().sg2->currentIndex().row(), 1);
+    Type(2, 1, "6");
+    grid().SwitchRowOn(1);
+    EXPECT_TRUE(grid().Sheet().IsRowActive(1));
+}
+
+TEST_F(TfGridTest, RowsOffAreShownInTheDeactiveColour) {
+    Fill(1, {"1", "2"});
+    grid().SwitchRowOff(0);
+    QAbstractItemModel* model = grid().sg2->model();
+    QColor off = model->data(model->index(0, 1), Qt::BackgroundRole).value<QColor>();
+    QColor on = model->data(model->index(1, 1), Qt::BackgroundRole).value<QColor>();
+    EXPECT_EQ(off, QColor(192, 192, 192));
+    EXPECT_EQ(on, QColor(255, 255, 255));
+    EXPECT_EQ(model->headerData(0, Qt::Vertical, Qt::BackgroundRole).value<QColor>(), off);
+}
+
+TEST_F(TfGridTest, FormatCellKeepsOnlyFormatCharacters) {
+    struct Case {
+        const char* typed;
+        const char* kept;
+    };
+    const Case cases[] = {{"###,##", "#####"}, {"0.00", "."}, {"abc", "####.##"},
+                          {"@", "@"},          {"##.#", "##.#"}};
+    for (const Case& test : cases) {
+        TypeHeader(4, kHeaderFormat, test.typed);
+        EXPECT_EQ(grid().Sheet().Format(4), test.kept) << test.typed;
+    }
+}
+
+TEST_F(TfGridTest, NewFormatIsAppliedToTheColumnsData) {
+    Fill(1, {"1.25", "2.5"});
+    TypeHeader(1, kHeaderFormat, "###.#");
+    EXPECT_EQ(Shown(1, 0), "1.3");
+    EXPECT_EQ(Shown(1, 1), "2.5");
+}
+
+TEST_F(TfGridTest, LongNamesWidenTheColumnInBothGrids) {
+    TypeHeader(2, kHeaderName, "przyspieszenie ziemskie zmierzone");
+    EXPECT_GT(grid().ColumnWidth(2), 60);
+    EXPECT_EQ(grid().sg1->columnWidth(2), grid().ColumnWidth(2));
+    EXPECT_EQ(grid().sg2->columnWidth(2), grid().ColumnWidth(2));
+}
+
+TEST_F(TfGridTest, DeletingARowMovesValuesAndFlagsUp) {
+    settings.rowcount = 300;
+    for (int r = 0; r < 300; ++r) grid().Sheet().SetText(1, r, std::to_string(r + 1));
+    grid().Sheet().SetText(2, 0, "7");
+    grid().Sheet().SetText(2, 1, "8");
+    grid().SwitchRowOff(5);
+    grid().DeleteRow(0);
+    TDataSheet& sheet = grid().Sheet();
+    EXPECT_EQ(sheet.GetText(1, 0), "2.00");
+    EXPECT_EQ(sheet.GetText(1, 298), "300.00");
+    EXPECT_TRUE(sheet.IsEmpty(1, 299));
+    EXPECT_EQ(sheet.GetText(2, 0), "8.00");
+    EXPECT_TRUE(sheet.IsEmpty(2, 1));
+    EXPECT_FALSE(sheet.IsRowActive(4));
+    EXPECT_TRUE(sheet.IsRowActive(5));
+    EXPECT_TRUE(sheet.IsRowActive(299));
+}
+
+TEST_F(TfGridTest, CopyPutsNamesUnitsAndDataOnTheClipboard) {
+    Fill(1, {"1", "2", "3"});
+    Fill(3, {"10"});
+    TypeHeader(1, kHeaderName, "t");
+    TypeHeader(1, kHeaderUnit, "s");
+    TypeHeader(3, kHeaderName, "U");
+    grid().SwitchRowOff(1);
+    grid().CopyToClipboard();
+    EXPECT_EQ(QApplication::clipboard()->text(),
+              "t\tU\t\ns\t\t\n1.00\t10.00\t\n2.00\t\t\n3.00\t\t\n");
+}
+
+TEST_F(TfGridTest, RowPopupEnablesOnlyTheApplicableSwitch) {
+    Fill(1, {"1", "2"});
+    grid().SwitchRowOff(1);
+    grid().PopupRowMenu(1, QPoint(0, 0));
+    EXPECT_TRUE(grid().mnu_pm_row_active->isEnabled());
+    EXPECT_FALSE(grid().mnu_pm_row_deactive->isEnabled());
+    grid().pm_row->hide();
+    grid().PopupRowMenu(0, QPoint(0, 0));
+    EXPECT_FALSE(grid().mnu_pm_row_active->isEnabled());
+    EXPECT_TRUE(grid().mnu_pm_row_deactive->isEnabled());
+    grid().pm_row->hide();
+}
+
+TEST_F(TfGridTest, PopupsHoldTheirItemsAndSeparatorsInOrder) {
+    auto captions = [](QMenu* menu) {
+        QStringList list;
+        for (QAction* action : menu->actions()) list << (action->isSeparator() ? "-" : action->text());
+        return list;
+    };
+    EXPECT_EQ(captions(grid().pm_col),
+              QStringList({"&Wyczyść kolumnę", "-", "&Przekształć zmienną",
+                           "Przekszałć &dwie zmienne", "&Różniczkowanie",
+                           "&Zmień parametry przekształcenia", "-",
+                           "&Analiza statystyczna zmiennej"}));
+    EXPECT_EQ(captions(grid().pm_row),
+              QStringList({"&Usuń wiersz", "&Włącz wiersz", "W&yłącz wiersz"}));
+    EXPECT_EQ(captions(grid().pm_cell),
+              QStringList({"Wyczyść &kolumnę", "&Usuń wiersz", "-", "&Włącz wiersz",
+                           "W&yłącz wiersz", "-", "&Przekształć zmienną",
+                           "Przekszałć &dwie zmienne", "&Różniczkowanie",
+                           "&Zmień parametry przekształcenia", "-",
+                           "&Analiza statystyczna zmiennej"}));
+    EXPECT_EQ(captions(grid().mnu_operations),
+              QStringList({"&Analiza statystyczna + Histogram", "&Badanie zależności + Wykres",
+                           "&Przekształcenia danych..."}));
+    EXPECT_EQ(grid().mnu_hist->shortcut(), QKeySequence(Qt::Key_F3));
+    EXPECT_EQ(grid().mnu_pmm_simple_re->shortcut(), QKeySequence(Qt::Key_F8));
+    EXPECT_EQ(grid().mnu_comment->shortcut(), QKeySequence(Qt::Key_F2));
+}
+
+TEST_F(TfGridTest, ShortToolbarStartsCollapsedAndTogglesBack) {
+    settings.tb_short = true;
+    EXPECT_EQ(grid().btn_hist->width(), 30);
+    EXPECT_EQ(grid().btn_morph->toolButtonStyle(), Qt::ToolButtonIconOnly);
+    EXPECT_EQ(grid().mnu_toggle->text(), "Rozwiń pasek narzędzi");
+    grid().mnu_toggleClick();
+    EXPECT_EQ(grid().btn_graph->width(), 130);
+    EXPECT_EQ(grid().btn_graph->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+    EXPECT_EQ(grid().mnu_toggle->text(), "Zwiń pasek narzędzi");
+}
+
+TEST_F(TfGridTest, DownFromTheFormatRowEntersTheDataGridAndUpReturns) {
+    grid().show();
+    grid().sg1->setCurrentIndex(grid().sg1->model()->index(kHeaderFormat, 4));
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(grid().sg1, &down);
+    EXPECT_EQ(grid().sg2->currentIndex().column(), 4);
+    EXPECT_EQ(grid().sg2->currentIndex().row(), 0);
+    QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+    QApplication::sendEvent(grid().sg2, &up);
+    EXPECT_EQ(grid().sg1->currentIndex().column(), 4);
+    EXPECT_EQ(grid().sg1->currentIndex().row(), kHeaderFormat);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    grid().sg2->setCurrentIndex(grid().sg2->model()->index(2, 4));
+    QApplication::sendEvent(grid().sg2, &enter);
+    EXPECT_EQ(grid().sg2->currentIndex().row(), 3);
+}
+
+TEST_F(TfGridTest, NamingStepAsksForEachUnnamedColumnAndRefusesAnEmptyName) {
+    Fill(1, {"1"});
+    Fill(2, {"2"});
+    TypeHeader(1, kHeaderName, "x");
+    prompter.on_dialog.push_back([](QDialog* dialog) {
+        auto* ask = qobject_cast<Tf_getname*>(dialog);
+        ASSERT_NE(ask, nullptr);
+        EXPECT_EQ(ask->windowTitle(), "Popraw się!");
+        EXPECT_EQ(ask->lab->text(), "Podaj nazwę zmiennej z kolumny 2:");
+        ask->btn_ok->click();
+        EXPECT_EQ(dialog->result(), QDialog::Rejected);
+        ask->ed->setText("y");
+        ask->btn_ok->click();
+    });
+    EXPECT_TRUE(grid().NameColumns());
+    EXPECT_EQ(grid().Sheet().Name(2), "y");
+    ASSERT_EQ(prompter.boxes.size(), 1u);
+    EXPECT_EQ(prompter.boxes[0].title, "Cóż jest grane?");
+    EXPECT_EQ(prompter.boxes[0].text, "Nie podałeś żadnej nazwy!");
+}
+
+TEST_F(TfGridTest, CancelledNamingStopsTheAnalysis) {
+    Fill(1, {"1", "2"});
+    prompter.on_dialog.push_back([](QDialog* dialog) {
+        qobject_cast<Tf_getname*>(dialog)->btn_cancel->click();
+    });
+    grid().mnu_histClick();
+    EXPECT_TRUE(prompter.on_dialog.empty());
+    EXPECT_EQ(grid().HistogramCounter(), 0);
+}
+
+TEST_F(TfGridTest, StatisticsOpensOneHistogramPerChosenColumn) {
+    Fill(1, {"1", "2", "3"});
+    Fill(2, {"4", "5"});
+    TypeHeader(1, kHeaderName, "a");
+    TypeHeader(2, kHeaderName, "b");
+    prompter.on_dialog.push_back([](QDialog* dialog) {
+        auto* choose = qobject_cast<Tf_ccx*>(dialog);
+        ASSERT_NE(choose, nullptr);
+        EXPECT_EQ(choose->windowTitle(), "Wybór kolumn do analizy");
+        EXPECT_EQ(choose->lab3->text(), " zbadać");
+        EXPECT_EQ(choose->lb->count(), 2);
+        choose->btn_all->click();
+        choose->btn_ok->click();
+    });
+    grid().mnu_histClick();
+    EXPECT_EQ(grid().HistogramCounter(), 2);
+}
+
+TEST_F(TfGridTest, GraphOfDifferentLengthsAsksFirstAndStopsOnNo) {
+    Fill(1, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"});
+    Fill(2, {"1", "2", "3", "4", "5", "6", "7"});
+    TypeHeader(1, kHeaderName, "x");
+    TypeHeader(2, kHeaderName, "y");
+    auto choose = [](QDialog* dialog) {
+        auto* xy = qobject_cast<Tf_ccxy*>(dialog);
+        ASSERT_NE(xy, nullptr);
+        xy->cbx_x->setCurrentIndex(0);
+        xy->cbx_y->setCurrentIndex(1);
+        xy->btn_ok->click();
+    };
+    prompter.on_dialog.push_back(choose);
+    prompter.answers.push_back(false);
+    grid().mnu_graphClick();
+    ASSERT_EQ(prompter.boxes.size(), 1u);
+    EXPECT_EQ(prompter.boxes[0].title, "Uwaga!");
+    EXPECT_TRUE(prompter.boxes[0].text.contains("zostanie pominięte 3 ostatnich wartości "
+                                                "zmiennej \"x\"]."));
+    EXPECT_EQ(grid().GraphCounter(), 0);
+    prompter.on_dialog.push_back(choose);
+    prompter.answers.push_back(true);
+    grid().mnu_graphClick();
+    EXPECT_EQ(grid().GraphCounter(), 1);
+}
+
+TEST_F(TfGridTest, DependenceNeedsBothVariablesChosen) {
+    Fill(1, {"1", "2"});
+    Fill(2, {"3", "4"});
+    TypeHeader(1, kHeaderName, "x");
+    TypeHeader(2, kHeaderName, "y");
+    prompter.on_dialog.push_back([](QDialog* dialog) {
+        auto* xy = qobject_cast<Tf_ccxy*>(dialog);
+        xy->cbx_x->setCurrentIndex(0);
+        xy->btn_ok->click();
+        EXPECT_EQ(dialog->result(), QDialog::Rejected);
+        xy->btn_cancel->click();
+    });
+    grid().mnu_graphClick();
+    ASSERT_EQ(prompter.boxes.size(), 1u);
+    EXPECT_EQ(prompter.boxes[0].title, "Uwaga!");
+    EXPECT_EQ(prompter.boxes[0].text, "Nie wybrałeś zmiennej!");
+    EXPECT_EQ(grid().GraphCounter(), 0);
+}
+
+TEST_F(TfGridTest, NoAnalysisDialogWithoutData) {
+    grid().mnu_histClick();
+    grid().mnu_graphClick();
+    EXPECT_TRUE(prompter.boxes.empty());
+    EXPECT_EQ(grid().HistogramCounter() + grid().GraphCounter(), 0);
+}
+
+TEST_F(TfGridTest, ClosingWithChangesAsksAndCancelKeepsTheWindow) {
+    grid().show();
+    Type(1, 0, "5");
+    prompter.answers3.push_back(Prompter::Answer::kCancel);
+    EXPECT_FALSE(grid().close());
+    ASSERT_EQ(prompter.boxes.size(), 1u);
+    EXPECT_EQ(prompter.boxes[0].title, "Pytanie");
+    EXPECT_EQ(prompter.boxes[0].text, "Zapisać zmiany w arkuszu „Dane”?");
+    // "Tak" with a cancelled save dialog keeps the window too.
+    prompter.answers3.push_back(Prompter::Answer::kYes);
+    EXPECT_FALSE(grid().close());
+    prompter.answers3.push_back(Prompter::Answer::kNo);
+    EXPECT_TRUE(grid().close());
+}
+
+TEST_F(TfGridTest, ClosingAnUnchangedSheetAsksNothing) {
+    grid().show();
+    EXPECT_TRUE(grid().close());
+    EXPECT_TRUE(prompter.boxes.empty());
+}
+
+}  // namespace
+}  // namespace mirax::ui
