@@ -132,6 +132,8 @@ void Tf_grid::BuildMenus() {
             addAction(action);
         }
     }
+    connect(mnu_comment, &QAction::triggered, this,
+            Guarded(this, [this] { mnu_commentClick(); }));
     connect(mnu_hist, &QAction::triggered, this, Guarded(this, [this] { mnu_histClick(); }));
     connect(mnu_graph, &QAction::triggered, this, Guarded(this, [this] { mnu_graphClick(); }));
     connect(mnu_pmm_simple, &QAction::triggered, this, Guarded(this, [this] { RunMorph(1, 0); }));

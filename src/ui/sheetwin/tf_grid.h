@@ -88,6 +88,7 @@ public:
     void mnu_graphClick();
     void HistogramOfColumn(int c);
 
+    void mnu_commentClick();
     void mnu_toggleClick();
     void PopupColumnMenu(int c, const QPoint& global);
     void PopupRowMenu(int r, const QPoint& global);

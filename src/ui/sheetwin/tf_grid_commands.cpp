@@ -9,6 +9,7 @@
 #include "app/prompter.h"
 #include "app/stand_in_window.h"
 #include "app/tf_main.h"
+#include "dialogs/tf_comment.h"
 #include "settings/number_text.h"
 #include "sheet/transformations.h"
 #include "sheetwin/sheet_clipboard_text.h"
@@ -133,12 +134,6 @@ void Tf_grid::NewSheetFromToolbar() {
     if (owner_) owner_->NewSheet();
 }
 
-void Tf_grid::Open() {}
-
-void Tf_grid::LoadFile(const QString& /*path*/) {}
-
-bool Tf_grid::Save() { return false; }
-
 void Tf_grid::OpenInLargerSheet(const TConfig& settings, const std::string& path) {
     if (!owner_) return;
     Tf_grid* larger = owner_->CreateSheetWindow(settings);
@@ -149,8 +144,14 @@ std::optional<ImportRanges> Tf_grid::RunImportWizard(const DelimitedPreview& /*p
     return std::nullopt;
 }
 
-void Tf_grid::ShowDescription() {
-    Prompter::Current().Message(this, "Opis danych", FromUtf8(comment_));
+void Tf_grid::ShowDescription() { mnu_commentClick(); }
+
+void Tf_grid::mnu_commentClick() {
+    std::optional<SheetDescription> edited = Tf_comment::Run(this, {Caption(), comment_});
+    if (!edited) return;
+    comment_ = edited->comment;
+    SetCaption(edited->name);
+    modified_ = true;
 }
 
 void Tf_grid::ShowMessage(const std::string& title, const std::string& text) {

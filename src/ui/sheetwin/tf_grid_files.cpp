@@ -1,0 +1,51 @@
+// Tf_grid: Open and Save through the file dispatcher.
+#include <QFileInfo>
+#include <QMdiSubWindow>
+
+#include "app/prompter.h"
+#include "app/tf_main.h"
+#include "io/sheet_file.h"
+#include "sheetwin/file_filters.h"
+#include "sheetwin/tf_grid.h"
+
+namespace mirax::ui {
+
+void Tf_grid::Open() {
+    // A sheet that already holds data keeps it: the file then opens in a new window.
+    bool keep = !ColumnsWithData().empty();
+    QString path = Prompter::Current().OpenFileName(this, "Wczytanie danych z pliku...",
+                                                    OpenFileFilter(), nullptr);
+    if (path.isEmpty()) return;
+    if (keep && owner_) {
+        owner_->CreateSheetWindow(settings_)->LoadFile(path);
+    } else {
+        LoadFile(path);
+    }
+}
+
+void Tf_grid::LoadFile(const QString& path) {
+    LoadResult result = LoadSheetFile(*this, path.toStdString());
+    if (result == LoadResult::kLoaded) modified_ = false;
+    if (result != LoadResult::kClosed) return;
+    // The file went to a larger window (or was refused); this one has nothing to keep.
+    closing_without_question_ = true;
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        frame->close();
+    } else {
+        close();
+    }
+}
+
+bool Tf_grid::Save() {
+    QString chosen;
+    QString path = Prompter::Current().SaveFileName(this, "Zapis danych do pliku...",
+                                                    windowTitle(),
+                                                    kMiraxFilter + ";;" + kCsvFilter, &chosen);
+    if (path.isEmpty()) return false;
+    if (QFileInfo(path).suffix().isEmpty()) path += chosen == kCsvFilter ? ".csv" : ".mrx";
+    if (!SaveSheetFile(*this, path.toStdString())) return false;
+    modified_ = false;
+    return true;
+}
+
+}  // namespace mirax::ui
