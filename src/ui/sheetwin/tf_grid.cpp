@@ -134,6 +134,10 @@ void Tf_grid::BuildMenus() {
     }
     connect(mnu_comment, &QAction::triggered, this,
             Guarded(this, [this] { mnu_commentClick(); }));
+    connect(mnu_generation, &QAction::triggered, this,
+            Guarded(this, [this] { mnu_generationClick(); }));
+    connect(mnu_sort, &QAction::triggered, this, Guarded(this, [this] { mnu_sortClick(); }));
+    connect(mnu_clear, &QAction::triggered, this, Guarded(this, [this] { mnu_clearClick(); }));
     connect(mnu_hist, &QAction::triggered, this, Guarded(this, [this] { mnu_histClick(); }));
     connect(mnu_graph, &QAction::triggered, this, Guarded(this, [this] { mnu_graphClick(); }));
     connect(mnu_pmm_simple, &QAction::triggered, this, Guarded(this, [this] { RunMorph(1, 0); }));

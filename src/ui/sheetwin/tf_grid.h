@@ -89,6 +89,9 @@ public:
     void HistogramOfColumn(int c);
 
     void mnu_commentClick();
+    void mnu_generationClick();
+    void mnu_sortClick();
+    void mnu_clearClick();
     void mnu_toggleClick();
     void PopupColumnMenu(int c, const QPoint& global);
     void PopupRowMenu(int r, const QPoint& global);
