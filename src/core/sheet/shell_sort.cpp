@@ -13,6 +13,7 @@
 #include "sheet/shell_sort.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <numeric>
 #include <stdexcept>
@@ -27,9 +28,10 @@ struct Entry {
     std::size_t row;  // the entry's index before sorting
 };
 
-bool KeyLess(const Entry& a, const Entry& b) {
-    return a.key < b.key;
-}
+// A function object, so that the sorts inline the comparison.
+struct KeyLess {
+    bool operator()(const Entry& a, const Entry& b) const { return a.key < b.key; }
+};
 
 void CheckLengths(const std::vector<double>& key, const std::vector<std::uint8_t>& flags,
                   const std::vector<std::vector<double>>& carried) {
@@ -63,8 +65,8 @@ void SortBetweenNaNs(std::vector<Entry>& chain) {
     while (true) {
         auto end =
             std::find_if(begin, chain.end(), [](const Entry& e) { return std::isnan(e.key); });
-        if (!std::is_sorted(begin, end, KeyLess))
-            std::stable_sort(begin, end, KeyLess);
+        if (!std::is_sorted(begin, end, KeyLess()))
+            std::stable_sort(begin, end, KeyLess());
         if (end == chain.end())
             return;
         begin = end + 1;
@@ -85,14 +87,61 @@ void SortChains(std::vector<Entry>& entries, std::size_t gap, std::vector<Entry>
     }
 }
 
+// Unsigned integers in the order of the doubles they come from (NaN excluded); -0.0 lands
+// just below +0.0, and the caller treats the two as the equal keys they are.
+std::uint64_t OrderedBits(double value) {
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
+    return bits >> 63 ? ~bits : bits | (std::uint64_t{1} << 63);
+}
+
+// Ascending by key: a least-significant-digit radix sort, 16 bits a pass, which on a
+// million keys is several times faster than comparison sorting.
+std::vector<Entry> SortedByKey(const std::vector<Entry>& entries) {
+    constexpr int kDigitBits = 16;
+    constexpr std::size_t kBuckets = std::size_t{1} << kDigitBits;
+    struct Item {
+        std::uint64_t bits;
+        std::size_t row;
+    };
+    const std::size_t n = entries.size();
+    std::vector<Item> items(n);
+    std::vector<Item> moved(n);
+    std::vector<std::size_t> counts(4 * kBuckets, 0);
+    for (std::size_t i = 0; i < n; ++i) {
+        items[i] = {OrderedBits(entries[i].key), i};
+        for (int pass = 0; pass < 4; ++pass) {
+            ++counts[pass * kBuckets + ((items[i].bits >> (pass * kDigitBits)) & (kBuckets - 1))];
+        }
+    }
+    for (int pass = 0; pass < 4; ++pass) {
+        std::size_t* count = counts.data() + pass * kBuckets;
+        const int shift = pass * kDigitBits;
+        // A digit all keys share orders nothing.
+        if (count[(items[0].bits >> shift) & (kBuckets - 1)] == n)
+            continue;
+        std::size_t start = 0;
+        for (std::size_t b = 0; b < kBuckets; ++b) {
+            const std::size_t size = count[b];
+            count[b] = start;
+            start += size;
+        }
+        for (const Item& item : items)
+            moved[count[(item.bits >> shift) & (kBuckets - 1)]++] = item;
+        items.swap(moved);
+    }
+    std::vector<Entry> sorted(n);
+    for (std::size_t i = 0; i < n; ++i)
+        sorted[i] = entries[items[i].row];
+    return sorted;
+}
+
 // The final order when every key is distinct and none is NaN; empty otherwise.
 std::vector<Entry> DistinctOrder(const std::vector<Entry>& entries) {
     for (const Entry& e : entries) {
         if (std::isnan(e.key))
             return {};
     }
-    std::vector<Entry> sorted = entries;
-    std::sort(sorted.begin(), sorted.end(), KeyLess);
+    std::vector<Entry> sorted = SortedByKey(entries);
     for (std::size_t i = 1; i < sorted.size(); ++i) {
         if (!(sorted[i - 1].key < sorted[i].key))
             return {};
