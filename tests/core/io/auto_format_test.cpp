@@ -1,0 +1,45 @@
+// AutoFormatColumns: formats of "@" columns from their shown texts and the setting.
+#include "io/auto_format.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace mirax {
+namespace {
+
+struct Case {
+    std::vector<const char*> texts;  // "" leaves the row empty
+    const char* setting;
+    const char* format;
+};
+
+const Case kCases[] = {
+    {{"3.14159265"}, "####.##", "#.########"},
+    {{"12.5", "1.125", "100"}, "####.##", "##.###"},
+    {{"7", "12"}, "####.##", "####.##"},  // integers: the setting's positions
+    {{}, "####.##", "####.##"},           // no data
+    {{"", "", "0.5"}, "##.###", "#.#"},
+    {{"1e-05"}, "###.#", "###.#"},  // no point in the text
+    {{"5"}, "####", "."},           // a setting without a point gives no positions
+};
+
+TEST(AutoFormatTest, LargestPartsAroundThePointOrTheSettings) {
+    for (const Case& test : kCases) {
+        TConfig settings;
+        TDataSheet sheet(settings);
+        sheet.SetHeader(1, kHeaderFormat, "@");
+        for (std::size_t r = 0; r < test.texts.size(); ++r) {
+            sheet.SetText(1, static_cast<int>(r), test.texts[r]);
+        }
+        sheet.SetHeader(2, kHeaderFormat, "##.#");
+        AutoFormatColumns(sheet, test.setting);
+        EXPECT_EQ(sheet.Format(1), test.format) << test.setting;
+        EXPECT_EQ(sheet.Format(2), "##.#");  // only "@" columns change
+    }
+}
+
+}  // namespace
+}  // namespace mirax
