@@ -10,21 +10,9 @@
 
 #include "app/prompter.h"
 #include "dialogs/dialog_parts.h"
+#include "io/sheet_description.h"
 
 namespace mirax::ui {
-
-namespace {
-
-// The first two characters may be anything, so that a drive such as "C:" passes.
-bool IsSheetNameAllowed(const QString& name) {
-    for (int i = 2; i < name.size(); ++i) {
-        if (QStringLiteral("/:*?|<>").contains(name[i]))
-            return false;
-    }
-    return true;
-}
-
-}  // namespace
 
 Tf_comment::Tf_comment(QWidget* parent, const SheetDescription& description) : QDialog(parent) {
     setObjectName("f_comment");
@@ -76,10 +64,8 @@ void Tf_comment::showEvent(QShowEvent* event) {
 }
 
 void Tf_comment::btn_okClick() {
-    if (!IsSheetNameAllowed(ed_->text())) {
-        Prompter::Current().Message(
-            this, "Uwaga!",
-            "Nazwa arkusza nie może zawierać następujących znaków:\n / : * ? | < >");
+    if (std::optional<std::string> refusal = SheetNameError(FromQt(ed_->text()))) {
+        Prompter::Current().Message(this, "Uwaga!", ToQt(*refusal));
         return;
     }
     accept();

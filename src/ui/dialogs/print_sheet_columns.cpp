@@ -1,0 +1,30 @@
+// Printing of sheet columns through a text document.
+#include "dialogs/print_sheet_columns.h"
+
+#include <QFont>
+#include <QPrinter>
+#include <QTextDocument>
+
+#include "io/printout_text.h"
+
+namespace mirax::ui {
+
+std::unique_ptr<QTextDocument> PrintoutDocument(const std::string& text) {
+    auto document = std::make_unique<QTextDocument>();
+    QFont font("Arial");
+    font.setPointSize(8);
+    document->setDefaultFont(font);
+    document->setPlainText(QString::fromStdString(text));
+    return document;
+}
+
+void PrintSheetColumns(QPrinter& printer, const TDataSheet& sheet, const std::vector<int>& columns,
+                       const QString& caption) {
+    if (columns.empty())
+        return;
+    std::unique_ptr<QTextDocument> document = PrintoutDocument(PrintoutText(sheet, columns));
+    printer.setDocName(caption);
+    document->print(&printer);
+}
+
+}  // namespace mirax::ui

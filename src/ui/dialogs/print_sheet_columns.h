@@ -1,0 +1,26 @@
+// Printing of chosen sheet columns as a plain tab-separated table.
+#pragma once
+
+#include <QString>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "sheet/data_sheet.h"
+
+class QPrinter;
+class QTextDocument;
+
+namespace mirax::ui {
+
+// The document that goes to the printer: the printout text as plain lines, Arial 8 pt,
+// the default tab stops.
+std::unique_ptr<QTextDocument> PrintoutDocument(const std::string& text);
+
+// Prints the names, units and shown cells of `columns` (in that order) on `printer`,
+// as many pages as they need, with `caption` (the sheet window's) as the job title.
+// Nothing is printed for an empty column list.
+void PrintSheetColumns(QPrinter& printer, const TDataSheet& sheet, const std::vector<int>& columns,
+                       const QString& caption);
+
+}  // namespace mirax::ui

@@ -1,0 +1,261 @@
+// Tf_open_wiz: ranges typed or marked with the mouse, checked before they are taken.
+#include "dialogs/tf_open_wiz.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QItemSelection>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <climits>
+
+#include "app/prompter.h"
+#include "dialogs/dialog_parts.h"
+#include "dialogs/preview_table_model.h"
+#include "io/delimited_text.h"
+
+namespace mirax::ui {
+
+namespace {
+
+constexpr int kRowHeight = 18;
+constexpr int kDefaultColumnWidth = 60;
+constexpr long long kWidthScanBudget = 2'000'000;
+
+// Strict conversion as the framework makes it for "&Importuj": optional blanks and sign,
+// then digits only, within 32 bits.
+std::optional<int> StrictInt(const QString& text) {
+    qsizetype i = 0;
+    while (i < text.size() && text[i] == ' ')
+        ++i;
+    QStringView digits = QStringView(text).mid(i);
+    if (!digits.isEmpty() && (digits[0] == '+' || digits[0] == '-'))
+        digits = digits.mid(1);
+    if (digits.isEmpty())
+        return std::nullopt;
+    for (QChar c : digits) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+    }
+    bool ok = false;
+    int value = QStringView(text).mid(i).toInt(&ok, 10);
+    if (!ok)
+        return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+Tf_open_wiz::Tf_open_wiz(QWidget* parent, const DelimitedPreview& preview)
+    : QDialog(parent), preview_(preview) {
+    setObjectName("f_open_wiz");
+    setWindowTitle("Otwieranie pliku nieznanego formatu...");
+
+    auto* band = new QLabel(
+        "Plik ten może zawierać zarówno dane, jak i dodatkowe informacje. Musisz sprecyzować "
+        "zakresy wierszy i kolumn z którego mam pobrać poszczególne elementy: dane, jednostki, "
+        "oraz komentarz.",
+        this);
+    band->setObjectName("lab_band");
+    band->setWordWrap(true);
+
+    cbx_ = new QComboBox(this);
+    cbx_->setObjectName("cbx");
+    cbx_->addItems(
+        {"Zakres danych", "Zakres nazw zmiennych", "Zakres jednostek", "Zakres komentarza"});
+    ed_beg_col_ = NewEdit(this, "ed_beg_col", "1");
+    ed_end_col_ = NewEdit(this, "ed_end_col", "1");
+    ed_beg_row_ = NewEdit(this, "ed_beg_row", "1");
+    ed_end_row_ = NewEdit(this, "ed_end_row", "1");
+
+    QPushButton* btn_cancel = NewButton(this, "&Anuluj", "btn_cancel");
+    QPushButton* btn_import = NewButton(this, "&Importuj", "btn_import");
+    connect(btn_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btn_import, &QPushButton::clicked, this, &Tf_open_wiz::btn_importClick);
+
+    model_ = new PreviewTableModel(preview_, this);
+    sg_ = new QTableView(this);
+    sg_->setObjectName("sg");
+    sg_->setModel(model_);
+    sg_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    sg_->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    sg_->setWordWrap(false);
+    sg_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    sg_->verticalHeader()->setDefaultSectionSize(kRowHeight);
+    sg_->horizontalHeader()->setDefaultSectionSize(kDefaultColumnWidth);
+    sg_->viewport()->installEventFilter(this);
+
+    auto* fields = new QGridLayout;
+    auto* cbx_label = new QLabel("Bieżący zakres:", this);
+    cbx_label->setBuddy(cbx_);
+    fields->addWidget(cbx_label, 0, 0, 1, 2);
+    fields->addWidget(cbx_, 1, 0, 1, 2);
+    AddFormRow(fields, 2, "Numer początkowej kolumny:", ed_beg_col_);
+    AddFormRow(fields, 3, "Numer kolumny końcowej:", ed_end_col_);
+    AddFormRow(fields, 4, "Numer początkowego wiersza:", ed_beg_row_);
+    AddFormRow(fields, 5, "Numer końcowego wiersza:", ed_end_row_);
+    fields->setRowStretch(6, 1);
+    fields->addLayout(ButtonRow({btn_cancel, btn_import}), 7, 0, 1, 2);
+
+    auto* body = new QHBoxLayout;
+    body->addLayout(fields);
+    body->addWidget(sg_, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(band);
+    layout->addLayout(body, 1);
+    resize(900, 560);
+
+    // The numbering row and column take part in the fitting, as in the preview grid.
+    const QFontMetrics metrics(sg_->font());
+    const std::vector<QString> widest = model_->WidestTexts(kWidthScanBudget);
+    for (int j = 0; j < static_cast<int>(widest.size()); ++j) {
+        int text = std::max(metrics.horizontalAdvance(widest[j]),
+                            metrics.horizontalAdvance(QString::number(j + 1)));
+        sg_->setColumnWidth(j, text + 12);
+    }
+
+    cbx_->setCurrentIndex(kData);
+    connect(cbx_, &QComboBox::currentIndexChanged, this, &Tf_open_wiz::cbxChange);
+    for (QLineEdit* field : {ed_beg_col_, ed_end_col_, ed_beg_row_, ed_end_row_}) {
+        connect(field, &QLineEdit::editingFinished, this, &Tf_open_wiz::edExit);
+    }
+}
+
+std::optional<ImportRanges> Tf_open_wiz::Run(QWidget* parent, const DelimitedPreview& preview) {
+    Tf_open_wiz dialog(parent, preview);
+    if (Prompter::Current().RunDialog(&dialog) != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.Ranges();
+}
+
+ImportRanges Tf_open_wiz::Ranges() const {
+    return {ranges_[kData], ranges_[kNames], ranges_[kUnits], ranges_[kComment]};
+}
+
+void Tf_open_wiz::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    CentreOnScreen(this);
+}
+
+bool Tf_open_wiz::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == sg_->viewport() && event->type() == QEvent::MouseButtonRelease) {
+        sgMouseUp();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+bool Tf_open_wiz::EndRowEnabled() const {
+    return ed_end_row_->isEnabled();
+}
+
+void Tf_open_wiz::cbxChange() {
+    int item = cbx_->currentIndex();
+    if (item < 0)
+        return;
+    SelectRange(ranges_[item]);
+    ShowRange(ranges_[item]);
+    SetFieldEnabled(ed_end_row_, item == kData || item == kComment);
+}
+
+void Tf_open_wiz::sgMouseUp() {
+    int item = cbx_->currentIndex();
+    const QItemSelection selection = sg_->selectionModel()->selection();
+    if (item < 0 || selection.isEmpty())
+        return;
+    int left = INT_MAX, top = INT_MAX, right = -1, bottom = -1;
+    for (const QItemSelectionRange& part : selection) {
+        left = std::min(left, part.left());
+        top = std::min(top, part.top());
+        right = std::max(right, part.right());
+        bottom = std::max(bottom, part.bottom());
+    }
+    ranges_[item] = {left + 1, top + 1, right + 1, bottom + 1};
+    ShowRange(ranges_[item]);
+}
+
+void Tf_open_wiz::edExit() {
+    // A message box takes the focus from the field; that must not run the check again.
+    if (checking_)
+        return;
+    int item = cbx_->currentIndex();
+    if (item < 0 || !CheckFields())
+        return;
+    PreviewRange& range = ranges_[item];
+    range = RangeFromFields(Fields());
+    if (!EndRowEnabled())
+        ed_end_row_->setText(QString::number(range.bottom));
+    SelectRange(range);
+}
+
+void Tf_open_wiz::btn_importClick() {
+    if (checking_ || !CheckFields())
+        return;
+    int values[4];
+    QLineEdit* fields[4] = {ed_beg_col_, ed_beg_row_, ed_end_col_, ed_end_row_};
+    for (int i = 0; i < 4; ++i) {
+        std::optional<int> value = StrictInt(fields[i]->text());
+        if (!value) {
+            Prompter::Current().Message(
+                this, "Mirax", QString("'%1' is not a valid integer value").arg(fields[i]->text()));
+            return;
+        }
+        values[i] = *value;
+    }
+    int item = cbx_->currentIndex();
+    if (item >= 0)
+        ranges_[item] = {values[0], values[1], values[2], values[3]};
+    accept();
+}
+
+RangeFields Tf_open_wiz::Fields() const {
+    RangeFields fields;
+    fields.begin_column = FromQt(ed_beg_col_->text());
+    fields.end_column = FromQt(ed_end_col_->text());
+    fields.begin_row = FromQt(ed_beg_row_->text());
+    fields.end_row = FromQt(ed_end_row_->text());
+    fields.end_row_enabled = EndRowEnabled();
+    return fields;
+}
+
+bool Tf_open_wiz::CheckFields() {
+    checking_ = true;
+    // The counts include the numbering row and column.
+    std::optional<std::string> refusal =
+        CheckPreviewRange(Fields(), preview_.FieldColumns() + 1, preview_.Lines() + 1);
+    if (refusal)
+        Prompter::Current().Message(this, "Popraw się!", ToQt(*refusal));
+    checking_ = false;
+    return !refusal;
+}
+
+void Tf_open_wiz::ShowRange(const PreviewRange& range) {
+    ed_beg_col_->setText(QString::number(range.left));
+    ed_beg_row_->setText(QString::number(range.top));
+    ed_end_col_->setText(QString::number(range.right));
+    ed_end_row_->setText(QString::number(range.bottom));
+}
+
+// The numbering row and column cannot be selected, so a range reaching into them shows
+// only its part among the cells.
+void Tf_open_wiz::SelectRange(const PreviewRange& range) {
+    QItemSelectionModel* selection = sg_->selectionModel();
+    int left = std::max(range.left, 1) - 1;
+    int top = std::max(range.top, 1) - 1;
+    int right = std::min(range.right, model_->columnCount()) - 1;
+    int bottom = std::min(range.bottom, model_->rowCount()) - 1;
+    if (right < left || bottom < top) {
+        selection->clearSelection();
+    } else {
+        selection->select(QItemSelection(model_->index(top, left), model_->index(bottom, right)),
+                          QItemSelectionModel::ClearAndSelect);
+    }
+    sg_->viewport()->update();
+}
+
+}  // namespace mirax::ui

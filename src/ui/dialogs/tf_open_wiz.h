@@ -1,0 +1,64 @@
+// Tf_open_wiz: the import wizard, where the user marks on a preview of a delimited file
+// where its data, variable names, units and comment lie.
+#pragma once
+
+#include <QDialog>
+#include <array>
+#include <optional>
+
+#include "io/delimited_preview.h"
+#include "io/delimited_text.h"
+#include "io/sheet_host.h"
+
+class QComboBox;
+class QLineEdit;
+class QTableView;
+
+namespace mirax::ui {
+
+class PreviewTableModel;
+
+class Tf_open_wiz : public QDialog {
+    Q_OBJECT
+
+  public:
+    // The preview must outlive the dialog; it is read only for the cells on screen.
+    Tf_open_wiz(QWidget* parent, const DelimitedPreview& preview);
+
+    // Runs the wizard through the Prompter; nullopt when it was cancelled.
+    static std::optional<ImportRanges> Run(QWidget* parent, const DelimitedPreview& preview);
+
+    ImportRanges Ranges() const;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    enum Item { kData = 0, kNames = 1, kUnits = 2, kComment = 3 };
+
+    void cbxChange();
+    void sgMouseUp();
+    void edExit();
+    void btn_importClick();
+
+    // Runs the range check on the fields and shows its message; true when it passed.
+    bool CheckFields();
+    RangeFields Fields() const;
+    void ShowRange(const PreviewRange& range);
+    void SelectRange(const PreviewRange& range);
+    bool EndRowEnabled() const;
+
+    const DelimitedPreview& preview_;
+    PreviewTableModel* model_;
+    std::array<PreviewRange, 4> ranges_{};
+    bool checking_ = false;
+    QComboBox* cbx_;
+    QLineEdit* ed_beg_col_;
+    QLineEdit* ed_end_col_;
+    QLineEdit* ed_beg_row_;
+    QLineEdit* ed_end_row_;
+    QTableView* sg_;
+};
+
+}  // namespace mirax::ui
