@@ -11,6 +11,7 @@
 
 #include "app/prompter.h"
 #include "dialogs/dialog_parts.h"
+#include "sheet/generation.h"
 
 namespace mirax::ui {
 
@@ -58,7 +59,7 @@ std::optional<GenerationChoice> Tf_gen::Run(QWidget* parent) {
 }
 
 GenerationChoice Tf_gen::Choice() const {
-    return {rg_->checkedId(), FromQt(ed_->text())};
+    return {static_cast<SequenceKind>(rg_->checkedId()), FromQt(ed_->text())};
 }
 
 void Tf_gen::showEvent(QShowEvent* event) {
@@ -67,9 +68,8 @@ void Tf_gen::showEvent(QShowEvent* event) {
 }
 
 void Tf_gen::btn_okClick() {
-    if (ed_->text().isEmpty()) {
-        Prompter::Current().Message(this, "Popraw się!",
-                                    "Nie podałeś liczby wierszy, które mają być zapełnione!");
+    if (!GenerationCountGiven(FromQt(ed_->text()))) {
+        Prompter::Current().Message(this, kNoCountTitle, kNoCountMessage);
         ed_->setFocus();
         return;
     }

@@ -5,14 +5,15 @@
 #include <optional>
 #include <string>
 
+#include "sheet/generation.h"
+
 class QButtonGroup;
 class QLineEdit;
 
 namespace mirax::ui {
 
 struct GenerationChoice {
-    // 0 natural numbers, 1 pseudo-random (a new set each time), 2 pseudo-random (fixed set)
-    int kind = 0;
+    SequenceKind kind = SequenceKind::kNatural;
     std::string count_text;  // as typed, never empty; read as the C library's atoi reads it
 };
 

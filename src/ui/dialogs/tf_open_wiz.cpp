@@ -19,6 +19,7 @@
 #include "dialogs/dialog_parts.h"
 #include "dialogs/preview_table_model.h"
 #include "io/delimited_text.h"
+#include "settings/strict_integer.h"
 
 namespace mirax::ui {
 
@@ -27,28 +28,6 @@ namespace {
 constexpr int kRowHeight = 18;
 constexpr int kDefaultColumnWidth = 60;
 constexpr long long kWidthScanBudget = 2'000'000;
-
-// Strict conversion as the framework makes it for "&Importuj": optional blanks and sign,
-// then digits only, within 32 bits.
-std::optional<int> StrictInt(const QString& text) {
-    qsizetype i = 0;
-    while (i < text.size() && text[i] == ' ')
-        ++i;
-    QStringView digits = QStringView(text).mid(i);
-    if (!digits.isEmpty() && (digits[0] == '+' || digits[0] == '-'))
-        digits = digits.mid(1);
-    if (digits.isEmpty())
-        return std::nullopt;
-    for (QChar c : digits) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-    }
-    bool ok = false;
-    int value = QStringView(text).mid(i).toInt(&ok, 10);
-    if (!ok)
-        return std::nullopt;
-    return value;
-}
 
 }  // namespace
 
@@ -199,10 +178,9 @@ void Tf_open_wiz::btn_importClick() {
     int values[4];
     QLineEdit* fields[4] = {ed_beg_col_, ed_beg_row_, ed_end_col_, ed_end_row_};
     for (int i = 0; i < 4; ++i) {
-        std::optional<int> value = StrictInt(fields[i]->text());
+        std::optional<std::int32_t> value = StrictTextToInt(fields[i]->text());
         if (!value) {
-            Prompter::Current().Message(
-                this, "Mirax", QString("'%1' is not a valid integer value").arg(fields[i]->text()));
+            Prompter::Current().Message(this, "Mirax", NotAnIntegerMessage(fields[i]->text()));
             return;
         }
         values[i] = *value;

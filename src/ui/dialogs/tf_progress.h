@@ -3,28 +3,32 @@
 
 #include <QWidget>
 
+#include "sheet/generation.h"
+
 class QLabel;
 class QProgressBar;
 
 namespace mirax::ui {
 
-class Tf_progress : public QWidget {
+class Tf_progress : public QWidget, public GenerationProgress {
     Q_OBJECT
 
   public:
-    // Shows nothing yet; Begin shows it centred on the screen with the bar at 0.
-    explicit Tf_progress(const QString& caption, QWidget* parent = nullptr);
+    explicit Tf_progress(QWidget* parent = nullptr);
 
-    void Begin();
+    // The hourglass cursor and the window centred on the screen, its bar at 0.
+    void Begin(const std::string& caption) override;
     // Moves the bar one step (up to 100) and lets the user interface process its events.
-    void Advance();
-    void End();
+    void Advance() override;
+    // Closes the window and restores the cursor.
+    void End() override;
 
     int Position() const;
 
   private:
     QLabel* lab_;
     QProgressBar* pb_;
+    bool busy_ = false;
 };
 
 }  // namespace mirax::ui

@@ -56,7 +56,7 @@ TEST(TfGenTest, HandsBackTheKindAndTheCountAsTypedOrNothingOnCancel) {
     };
     auto choice = Tf_gen::Run(nullptr);
     ASSERT_TRUE(choice.has_value());
-    EXPECT_EQ(choice->kind, 2);
+    EXPECT_EQ(choice->kind, SequenceKind::kRandomFixed);
     EXPECT_EQ(choice->count_text, " 12abc");
 
     prompter.on_dialog = [](QDialog* d) {
