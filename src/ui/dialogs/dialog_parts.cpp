@@ -105,8 +105,8 @@ void CentreOnScreen(QWidget* window) {
     window->move(frame.topLeft());
 }
 
-QString ToQt(const std::string& text) {
-    return QString::fromStdString(text);
+QString ToQt(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 std::string FromQt(const QString& text) {

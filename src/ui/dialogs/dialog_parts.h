@@ -4,6 +4,7 @@
 #include <QString>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "sheet/data_sheet.h"
@@ -58,7 +59,7 @@ void ChooseSoleEntry(QComboBox* list);
 // Places a top-level window in the middle of the screen it is on.
 void CentreOnScreen(QWidget* window);
 
-QString ToQt(const std::string& text);
+QString ToQt(std::string_view text);
 std::string FromQt(const QString& text);
 
 }  // namespace mirax::ui

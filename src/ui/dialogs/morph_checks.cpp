@@ -24,20 +24,6 @@ bool Refuse(std::vector<DialogIssue>& issues, bool failed, const char* text) {
 
 }  // namespace
 
-const std::vector<std::string>& SimpleFunctionNames() {
-    static const std::vector<std::string> names = {
-        "x -> Ax + B",         "x -> 1/(Ax + B)",  "x -> (Ax + B)^2",   "x -> sqr(Ax + B)",
-        "x -> eXp(Ax + B)",    "x -> ln(Ax + B)",  "x -> tg(Ax + B)",   "x -> arctg(Ax + B)",
-        "x -> sin(Ax + B)",    "x -> (Ax + B)^3",  "x -> sinh(Ax + B)", "x -> tgh(Ax + B)",
-        "x -> arctgh(Ax + B)", "x -> abs(Ax + B)", "x -> log10(Ax + B)"};
-    return names;
-}
-
-const std::vector<std::string>& CombineFunctionNames() {
-    static const std::vector<std::string> names = {"Au + Bv + C", "Au*v + C", "Au/v + C"};
-    return names;
-}
-
 std::vector<DialogIssue> CheckSimpleTransform(const SimpleTransformFields& f) {
     std::vector<DialogIssue> issues;
     if (Refuse(issues, !f.column_chosen, "Nie wybrałeś zmiennej do przekształcenia!") ||

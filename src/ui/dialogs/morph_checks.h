@@ -8,11 +8,6 @@
 
 namespace mirax::ui {
 
-// The one-variable function names, code k at index k - 1.
-const std::vector<std::string>& SimpleFunctionNames();
-// The two-column names, code 101 + i at index i.
-const std::vector<std::string>& CombineFunctionNames();
-
 struct SimpleTransformFields {
     bool column_chosen = false;
     bool function_chosen = false;

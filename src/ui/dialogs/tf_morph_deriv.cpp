@@ -11,6 +11,7 @@
 #include "dialogs/constants_hook.h"
 #include "dialogs/dialog_parts.h"
 #include "dialogs/morph_checks.h"
+#include "sheet/transform_names.h"
 
 namespace mirax::ui {
 
@@ -27,7 +28,9 @@ Tf_morph_deriv::Tf_morph_deriv(QWidget* parent, const TDataSheet& sheet, std::ve
     FillColumnList(cbx_fx_, sheet, columns_);
     cbx_fun_ = new QComboBox(this);
     cbx_fun_->setObjectName("cbx_fun");
-    cbx_fun_->addItems({"Iloraz różnicowy", "Wielomian interpolacyjny"});
+    for (std::string_view name : kDerivativeMethodNames) {
+        cbx_fun_->addItem(ToQt(name));
+    }
     ed_name_ = NewEdit(this, "ed_name");
     ed_unit_ = NewEdit(this, "ed_unit");
     ed_name_x_ = NewEdit(this, "ed_name_x");

@@ -12,6 +12,7 @@
 #include "dialogs/dialog_parts.h"
 #include "dialogs/morph_checks.h"
 #include "settings/number_text.h"
+#include "sheet/transform_names.h"
 
 namespace mirax::ui {
 
@@ -28,7 +29,7 @@ Tf_morph_komb::Tf_morph_komb(QWidget* parent, const TDataSheet& sheet, std::vect
     FillColumnList(cbx_v_, sheet, columns_);
     cbx_fun_ = new QComboBox(this);
     cbx_fun_->setObjectName("cbx_fun");
-    for (const std::string& name : CombineFunctionNames())
+    for (std::string_view name : kCombineFunctionNames)
         cbx_fun_->addItem(ToQt(name));
     cbx_fun_->setCurrentIndex(-1);
     ed_a_ = NewEdit(this, "ed_a", "1");

@@ -12,6 +12,7 @@
 #include "dialogs/dialog_parts.h"
 #include "dialogs/morph_checks.h"
 #include "settings/number_text.h"
+#include "sheet/transform_names.h"
 
 namespace mirax::ui {
 
@@ -26,7 +27,7 @@ Tf_morph_simple::Tf_morph_simple(QWidget* parent, const TDataSheet& sheet, std::
     FillColumnList(cbx_x_, sheet, columns_);
     cbx_fun_ = new QComboBox(this);
     cbx_fun_->setObjectName("cbx_fun");
-    for (const std::string& name : SimpleFunctionNames())
+    for (std::string_view name : kSimpleFunctionNames)
         cbx_fun_->addItem(ToQt(name));
     cbx_fun_->setCurrentIndex(-1);
     ed_a_ = NewEdit(this, "ed_a", "1");

@@ -13,6 +13,7 @@
 #include "dialogs/dialog_parts.h"
 #include "dialogs/morph_checks.h"
 #include "settings/number_text.h"
+#include "sheet/transform_names.h"
 
 namespace mirax::ui {
 
@@ -20,14 +21,8 @@ namespace {
 
 // The name of a code from its table; codes without a name show nothing.
 QString TransformName(int code) {
-    const auto& simple = SimpleFunctionNames();
-    const auto& combined = CombineFunctionNames();
-    if (code >= 1 && code <= static_cast<int>(simple.size()))
-        return ToQt(simple[code - 1]);
-    if (code >= 101 && code < 101 + static_cast<int>(combined.size())) {
-        return ToQt(combined[code - 101]);
-    }
-    return QString();
+    std::string_view name = code <= 100 ? SimpleFunctionName(code) : CombineFunctionName(code);
+    return ToQt(name);
 }
 
 }  // namespace
