@@ -10,10 +10,10 @@
 
 namespace mirax::ui {
 
-Tf_progress::Tf_progress(QWidget* parent)
+Tf_progress::Tf_progress(const QString& caption, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
     setObjectName("f_progress");
-    lab_ = new QLabel(this);
+    lab_ = new QLabel(caption, this);
     lab_->setObjectName("lab");
     pb_ = new QProgressBar(this);
     pb_->setObjectName("pb");
@@ -25,11 +25,7 @@ Tf_progress::Tf_progress(QWidget* parent)
     setMinimumWidth(300);
 }
 
-void Tf_progress::Begin(const std::string& caption) {
-    if (!busy_)
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    busy_ = true;
-    lab_->setText(ToQt(caption));
+void Tf_progress::Begin() {
     pb_->setValue(0);
     adjustSize();
     CentreOnScreen(this);
@@ -45,9 +41,6 @@ void Tf_progress::Advance() {
 
 void Tf_progress::End() {
     close();
-    if (busy_)
-        QApplication::restoreOverrideCursor();
-    busy_ = false;
 }
 
 int Tf_progress::Position() const {

@@ -3,32 +3,28 @@
 
 #include <QWidget>
 
-#include "sheet/generation.h"
-
 class QLabel;
 class QProgressBar;
 
 namespace mirax::ui {
 
-class Tf_progress : public QWidget, public GenerationProgress {
+class Tf_progress : public QWidget {
     Q_OBJECT
 
   public:
-    explicit Tf_progress(QWidget* parent = nullptr);
+    // Shows nothing yet; Begin shows it centred on the screen with the bar at 0.
+    explicit Tf_progress(const QString& caption, QWidget* parent = nullptr);
 
-    // The hourglass cursor and the window centred on the screen, its bar at 0.
-    void Begin(const std::string& caption) override;
+    void Begin();
     // Moves the bar one step (up to 100) and lets the user interface process its events.
-    void Advance() override;
-    // Closes the window and restores the cursor.
-    void End() override;
+    void Advance();
+    void End();
 
     int Position() const;
 
   private:
     QLabel* lab_;
     QProgressBar* pb_;
-    bool busy_ = false;
 };
 
 }  // namespace mirax::ui

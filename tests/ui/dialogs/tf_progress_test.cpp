@@ -13,22 +13,20 @@ namespace {
 
 TEST(TfProgressTest, ShowsTheCaptionAndAdvancesUpToTheEnd) {
     testing::TestApp();
-    Tf_progress progress;
+    Tf_progress progress("Generowanie liczb naturalnych...");
     EXPECT_TRUE(progress.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(progress.findChild<QLabel*>("lab")->text(), "Generowanie liczb naturalnych...");
     auto* pb = progress.findChild<QProgressBar*>("pb");
     EXPECT_EQ(pb->minimum(), 0);
     EXPECT_EQ(pb->maximum(), 100);
-    progress.Begin("Generowanie liczb naturalnych...");
+    progress.Begin();
     EXPECT_TRUE(progress.isVisible());
-    EXPECT_EQ(progress.findChild<QLabel*>("lab")->text(), "Generowanie liczb naturalnych...");
-    EXPECT_NE(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(progress.Position(), 0);
     for (int i = 0; i < 150; ++i)
         progress.Advance();  // more steps than the bar has
     EXPECT_EQ(progress.Position(), 100);
     progress.End();
     EXPECT_FALSE(progress.isVisible());
-    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 }  // namespace
