@@ -9,7 +9,12 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <chrono>
+#include <random>
+
+#include "analysis/tf_hist2.h"
 #include "app/prompter.h"
+#include "error.h"
 #include "settings/colour_button.h"
 #include "settings/config_fields.h"
 #include "settings/config_file.h"

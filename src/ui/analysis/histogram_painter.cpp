@@ -1,0 +1,170 @@
+// The histogram drawing, step by step in the order the layers overlap.
+#include "analysis/histogram_painter.h"
+
+#include "analysis/gdi_drawing.h"
+#include "analysis/histogram_geometry.h"
+#include "settings/colour_button.h"
+#include "sheet/cell_format.h"
+
+namespace mirax::ui {
+
+namespace {
+
+const QColor kBlack(0, 0, 0);
+
+QString Text(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+void Fill(QPainter& canvas, std::uint32_t fill, QColor outline) {
+    canvas.setBrush(ToQColor(fill));
+    canvas.setPen(CanvasPen(0));
+    QPen pen = canvas.pen();
+    pen.setColor(outline);
+    canvas.setPen(pen);
+}
+
+void DrawCaptions(const TVarStats& stats, const THistLayout& l, QPainter& canvas, int h,
+                  bool points) {
+    const auto box_top = static_cast<int>(l.top - 2.8 * h);
+    const QRect box(QPoint(l.left, box_top), QPoint(l.right - 1, l.top - 1));
+    canvas.setPen(kBlack);
+    canvas.drawText(box, Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip,
+                    Text("Histogram " + stats.Name() + " [" + stats.Unit() + "]"));
+    if (points)
+        return;
+    canvas.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, "%");
+    canvas.drawText(box, Qt::AlignRight | Qt::AlignTop | Qt::TextDontClip, "zliczenia");
+}
+
+void DrawBin(const THistBar& bar, const THistLayout& l, const TConfig& s, QPainter& canvas) {
+    Fill(canvas, s.hist_cl_bin, kBlack);
+    if (s.hist_point) {
+        const int size = s.hist_square_size;
+        const int centre = (bar.x1 + bar.x2) / 2;
+        const int half = size / 2;
+        for (int j = 0; j < bar.count; ++j) {
+            const long long low = l.bottom - 2LL * j * size;
+            // Squares wholly above the device are not visible; stop rather than loop on.
+            if (low < -size)
+                break;
+            CanvasRectangle(canvas, centre - half, static_cast<int>(low), centre + half,
+                            static_cast<int>(low - size));
+        }
+    } else if (s.hist_quant_bin) {
+        // With less than one pixel per count every block lies on the first one.
+        const int blocks = l.dy > 0 ? bar.count : std::min(bar.count, 1);
+        for (int j = 0; j < blocks; ++j) {
+            CanvasRectangle(canvas, bar.x1 + 5, l.bottom - j * l.dy - 5, bar.x2 - 5,
+                            l.bottom - (j + 1) * l.dy + 5);
+        }
+    } else {
+        CanvasRectangle(canvas, bar.x1, l.bottom, bar.x2, l.bottom - bar.count * l.dy);
+    }
+}
+
+void DrawBinLabel(const THistBar& bar, const THistLayout& l, const TVarStats& stats,
+                  QPainter& canvas, int h) {
+    canvas.setPen(CanvasPen(stats.Settings().hist_cl_axes));
+    const int middle = (bar.x1 + bar.x2) / 2;
+    CanvasLine(canvas, middle, l.bottom, middle, l.bottom + 5);
+    canvas.setPen(kBlack);
+    const QRect box(QPoint(bar.x1, l.bottom + 8),
+                    QPoint(bar.x2 - 1, static_cast<int>(l.bottom + 8 + 2.8 * h) - 1));
+    canvas.drawText(box, Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip,
+                    Text(FormatCell(bar.centre, stats.Format())));
+}
+
+void DrawScale(const THistLayout& l, const TConfig& s, QPainter& canvas) {
+    const QFontMetrics metrics = canvas.fontMetrics();
+    for (const THistTick& tick : l.ticks) {
+        canvas.setPen(CanvasPen(s.hist_cl_axes));
+        CanvasLine(canvas, l.right, tick.y, l.right + 5, tick.y);
+        CanvasLine(canvas, l.left, tick.y, l.left - 5, tick.y);
+        canvas.setPen(kBlack);
+        // Texts stand with their top-left corner at the given point.
+        canvas.drawText(l.right + 7, tick.y + metrics.ascent(), QString::number(tick.count));
+        canvas.drawText(l.left - 22, tick.y + metrics.ascent(), Text(tick.relative_text));
+        if (s.hist_grid_y) {
+            canvas.setPen(CanvasPen(s.hist_cl_grid, s.hist_ps_grid));
+            CanvasLine(canvas, l.left, tick.y, l.right, tick.y);
+        }
+    }
+}
+
+void DrawAxes(const THistLayout& l, const TConfig& s, QPainter& canvas) {
+    canvas.setPen(CanvasPen(s.hist_cl_axes));
+    CanvasLine(canvas, l.left, l.top, l.left, l.bottom);
+    CanvasLine(canvas, l.left, l.bottom, l.right, l.bottom);
+    CanvasLine(canvas, l.right, l.bottom, l.right, l.top);
+}
+
+void DrawGauss(const THistLayout& l, const TConfig& s, QPainter& canvas) {
+    canvas.setPen(CanvasPen(s.hist_cl_gauss));
+    for (int p = l.left; p < l.right; ++p)
+        canvas.drawPoint(p, l.GaussY(p));
+}
+
+void DrawBands(const THistLayout& l, const TConfig& s, QPainter& canvas) {
+    const int y0 = l.bottom + 23;
+    canvas.setPen(CanvasPen(s.hist_cl_3dx, s.hist_ps_3dx));
+    for (int j = 0; j < s.hist_3dx_size; ++j) {
+        CanvasLine(canvas, l.xm - 3 * l.sx, y0 + j, l.xm + 3 * l.sx, y0 + j);
+    }
+    canvas.setPen(CanvasPen(s.hist_cl_dx, s.hist_ps_dx));
+    for (int j = 0; j < s.hist_dx_size; ++j) {
+        const int y = y0 + s.hist_3dx_size + j;
+        CanvasLine(canvas, l.xm - l.sx, y, l.xm + l.sx, y);
+    }
+}
+
+void DrawMeanLine(const THistLayout& l, const TConfig& s, QPainter& canvas) {
+    canvas.setPen(CanvasPen(s.hist_cl_arrow));
+    const int low = l.bottom + s.hist_dx_size + s.hist_3dx_size + 23;
+    CanvasLine(canvas, l.xm, l.top - 10, l.xm, low);
+    CanvasLine(canvas, l.xm, low, l.xm, low + 4);
+    CanvasLine(canvas, l.xm, l.top - 10, l.xm, l.top - 14);
+    for (int j = 1; j <= 3; ++j) {
+        CanvasLine(canvas, l.xm - j, low + j + 1, l.xm + j + 1, low + j + 1);
+        CanvasLine(canvas, l.xm - j, l.top - 11 - j, l.xm + j + 1, l.top - 11 - j);
+    }
+}
+
+}  // namespace
+
+void DrawHistogram(const TVarStats& stats, QPainter& canvas, int bins, int left, int top, int width,
+                   int height) {
+    const THistLayout l = LayoutHistogram(stats, bins, left, top, width, height);
+    if (!l.drawable)
+        return;
+    const TConfig& s = stats.Settings();
+    canvas.save();
+    canvas.setRenderHint(QPainter::Antialiasing, false);
+    canvas.setFont(HistogramFont());
+    const int h = FontPixelHeight(canvas);
+
+    Fill(canvas, s.hist_cl_background, ToQColor(s.hist_cl_background));
+    CanvasRectangle(canvas, l.left, l.top, l.right, l.bottom);
+    DrawCaptions(stats, l, canvas, h, s.hist_point);
+    if (s.hist_dx_square) {
+        Fill(canvas, s.hist_cl_dx_square, ToQColor(s.hist_cl_dx_square));
+        CanvasRectangle(canvas, l.xm - l.sx, l.top, l.xm + l.sx, l.bottom);
+    }
+    for (const THistBar& bar : l.bars) {
+        DrawBin(bar, l, s, canvas);
+        DrawBinLabel(bar, l, stats, canvas, h);
+    }
+    canvas.setBrush(Qt::NoBrush);
+    if (!s.hist_point)
+        DrawScale(l, s, canvas);
+    DrawAxes(l, s, canvas);
+    if (s.hist_gauss && !s.hist_point)
+        DrawGauss(l, s, canvas);
+    if (s.hist_dx)
+        DrawBands(l, s, canvas);
+    if (s.hist_med)
+        DrawMeanLine(l, s, canvas);
+    canvas.restore();
+}
+
+}  // namespace mirax::ui

@@ -1,0 +1,65 @@
+// The histogram drawing area and its bin-count track bar.
+#include "analysis/histogram_view.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+#include "analysis/histogram_geometry.h"
+#include "analysis/histogram_painter.h"
+#include "error.h"
+
+namespace mirax::ui {
+
+QSlider* NewBinSlider() {
+    auto* slider = new QSlider(Qt::Vertical);
+    slider->setObjectName("trb");
+    slider->setToolTip(QString::fromUtf8("Regulator liczby binów"));
+    slider->setInvertedAppearance(true);
+    slider->setInvertedControls(true);
+    slider->setMinimum(2);
+    slider->setMaximum(TConfig().hist_bin_max);
+    slider->setSingleStep(1);
+    slider->setPageStep(1);
+    slider->setTickPosition(QSlider::TicksBothSides);
+    slider->setValue(10);
+    return slider;
+}
+
+void ApplyBinSlider(QSlider* slider, const TConfig& settings) {
+    // Below 2 the histogram refuses to draw; beyond the core's limit nothing is drawn.
+    const int maximum = std::clamp(settings.hist_bin_max, 2, kMaxHistogramBins);
+    slider->setMaximum(maximum);
+    slider->setFixedSize(22, std::min(8 * maximum, 16000));
+}
+
+HistogramView::HistogramView(const TVarStats* stats, QSlider* bins, QWidget* parent)
+    : QFrame(parent), stats_(stats), bins_(bins) {
+    setObjectName("bvl");
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    setMinimumSize(200, 150);
+    connect(bins_, &QSlider::valueChanged, this, [this] { update(); });
+}
+
+void HistogramView::DrawInto(const TVarStats& stats, QPainter& painter, QSize size, int bins) {
+    const TConfig& s = stats.Settings();
+    DrawHistogram(stats, painter, bins, s.hist_left_margin, s.hist_top_margin,
+                  size.width() - s.hist_left_margin - s.hist_right_margin,
+                  size.height() - s.hist_top_margin - s.hist_bottom_margin);
+}
+
+void HistogramView::paintEvent(QPaintEvent* event) {
+    QFrame::paintEvent(event);
+    QPainter painter(this);
+    try {
+        DrawInto(*stats_, painter, size(), bins_->value());
+    } catch (const Error&) {
+        // The track bar keeps the bin count at 2 or more; nothing else can refuse here.
+    }
+}
+
+}  // namespace mirax::ui

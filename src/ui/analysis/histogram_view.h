@@ -1,0 +1,33 @@
+// HistogramView: the bevelled drawing area of the histogram windows.
+#pragma once
+
+#include <QFrame>
+#include <QSlider>
+
+#include "analysis/var_stats.h"
+
+namespace mirax::ui {
+
+// The bin-count track bar: vertical, minimum 2 at the top, initial 10, step 1, its maximum
+// and length (8 pixels per step) set by ApplyBinSlider.
+QSlider* NewBinSlider();
+void ApplyBinSlider(QSlider* slider, const TConfig& settings);
+
+// Paints DrawHistogram of the summary with the slider's bin count in its rectangle less the
+// margins of the summary's settings. Resizing and moving the slider repaint it.
+class HistogramView : public QFrame {
+  public:
+    HistogramView(const TVarStats* stats, QSlider* bins, QWidget* parent = nullptr);
+
+    // The bitmap export and clipboard picture: as large as the view, same margins.
+    static void DrawInto(const TVarStats& stats, QPainter& painter, QSize size, int bins);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    const TVarStats* stats_;
+    QSlider* bins_;
+};
+
+}  // namespace mirax::ui

@@ -1,0 +1,201 @@
+// The histogram window: toolbars, menu, report, settings, save, copy and print.
+#include "analysis/tf_hist.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "analysis/histogram_painter.h"
+#include "analysis/histogram_view.h"
+#include "analysis/picture_names.h"
+#include "analysis/tf_report.h"
+#include "analysis/toolbar_toggle.h"
+#include "app/prompter.h"
+#include "picture/picture_export.h"
+#include "settings/tf_config.h"
+
+namespace mirax::ui {
+
+namespace {
+
+QString Text(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+QToolButton* NewToolButton(const char* name, const char* caption, const QIcon& icon) {
+    auto* button = new QToolButton;
+    button->setObjectName(name);
+    button->setText(QString::fromUtf8(caption));
+    button->setIcon(icon);
+    return button;
+}
+
+}  // namespace
+
+Tf_hist::Tf_hist(QWidget* owner, const TVarData& data, const TConfig& settings)
+    : QMainWindow(owner), stats_(std::make_unique<TVarStats>(settings, data)) {
+    setObjectName("Tf_hist");
+    setAttribute(Qt::WA_DeleteOnClose);
+    trb_ = NewBinSlider();
+    bvl_ = new HistogramView(stats_.get(), trb_);
+    setCentralWidget(bvl_);
+    BuildToolbars();
+    BuildMenu();
+    ApplyConfig(settings);
+    setWindowTitle(Text(data.title + " - " + data.name + " [" + data.unit + "]"));
+    resize(640, 480);
+}
+
+Tf_hist::~Tf_hist() = default;
+
+void Tf_hist::BuildToolbars() {
+    auto* tools = new QToolBar(QString::fromUtf8("Narzędzia histogramu"));
+    tools->setObjectName("tb_tools");
+    QToolButton* btn1 = NewToolButton("btn1", "&Statystyka",
+                                      style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    QToolButton* btn2 =
+        NewToolButton("btn2", "Krzywa &Gaussa", style()->standardIcon(QStyle::SP_BrowserReload));
+    QToolButton* config = NewToolButton("btn_config", "K&onfiguracja",
+                                        style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    config->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    connect(btn1, &QToolButton::clicked, this, &Tf_hist::btn1Click);
+    connect(btn2, &QToolButton::clicked, this, &Tf_hist::btn2Click);
+    connect(config, &QToolButton::clicked, this, &Tf_hist::btn_configClick);
+    tools->addWidget(btn1);
+    tools->addWidget(btn2);
+    tools->addWidget(config);
+    auto* pm_toggle = new QMenu(tools);
+    pm_toggle->setObjectName("pm_toggle");
+    QAction* mnu_toggle = pm_toggle->addAction(QString());
+    mnu_toggle->setObjectName("mnu_toggle");
+    connect(mnu_toggle, &QAction::triggered, this, &Tf_hist::mnu_toggleClick);
+    tools->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(tools, &QToolBar::customContextMenuRequested, pm_toggle,
+            [tools, pm_toggle](const QPoint& at) { pm_toggle->popup(tools->mapToGlobal(at)); });
+    toggle_ = std::make_unique<ToolbarToggle>(std::vector<QToolButton*>{btn1, btn2}, mnu_toggle);
+    addToolBar(Qt::TopToolBarArea, tools);
+
+    auto* bins = new QToolBar(QString::fromUtf8("Regulator liczby binów"));
+    bins->setObjectName("tb_bins");
+    bins->addWidget(trb_);
+    addToolBar(Qt::RightToolBarArea, bins);
+}
+
+void Tf_hist::BuildMenu() {
+    mnu_histogram_ = menuBar()->addMenu(QString::fromUtf8("&Histogram"));
+    mnu_histogram_->setObjectName("mnu_histogram");
+    QAction* stat = mnu_histogram_->addAction(QString::fromUtf8("&Statystyka"),
+                                              QKeySequence("Ctrl+A"), this, &Tf_hist::btn1Click);
+    stat->setObjectName("mnu_stat");
+    QAction* gauss = mnu_histogram_->addAction(QString::fromUtf8("Krzywa &Gaussa"),
+                                               QKeySequence("Ctrl+G"), this, &Tf_hist::btn2Click);
+    gauss->setObjectName("mnu_gauss");
+}
+
+void Tf_hist::ApplyConfig(const TConfig& settings) {
+    stats_->SetSettings(settings);
+    ApplyBinSlider(trb_, settings);
+    bvl_->update();
+}
+
+int Tf_hist::Bins() const {
+    return trb_->value();
+}
+
+void Tf_hist::SetBins(int bins) {
+    trb_->setValue(bins);
+}
+
+void Tf_hist::btn1Click() {
+    Tf_report report(this);
+    report.setWindowTitle(Text("Analiza statystyczna zmiennej " + stats_->Name()));
+    report.SetText(Text(stats_->Report()));
+    report.SetMiddleCaption(QString::fromUtf8("Krzywa &Gaussa"));
+    const int result = Prompter::Current().RunDialog(&report);
+    if (result == Tf_report::kDraw) {
+        TConfig settings = stats_->Settings();
+        settings.hist_gauss = true;
+        stats_->SetSettings(settings);
+        bvl_->update();
+    } else if (result == Tf_report::kPrint) {
+        PrintReportText(this, report.windowTitle(), report.Text());
+    }
+}
+
+void Tf_hist::btn2Click() {
+    TConfig settings = stats_->Settings();
+    settings.hist_gauss = !settings.hist_gauss;
+    stats_->SetSettings(settings);
+    bvl_->update();
+}
+
+void Tf_hist::btn_configClick() {
+    Tf_config dialog(this, stats_->Settings());
+    dialog.SelectPage(Tf_config::kHistogramPage);
+    if (Prompter::Current().RunDialog(&dialog) == QDialog::Accepted)
+        ApplyConfig(dialog.Config());
+}
+
+void Tf_hist::mnu_toggleClick() {
+    toggle_->Toggle();
+}
+
+QSize Tf_hist::PictureSize() const {
+    return bvl_->size();
+}
+
+void Tf_hist::Save() {
+    QString filter;
+    QString path =
+        Prompter::Current().SaveFileName(this, QString::fromUtf8("Zapis histogramu do pliku..."),
+                                         windowTitle(), HistogramSaveFilter(), &filter);
+    if (path.isEmpty())
+        return;
+    path = WithPictureExtension(path, filter, "bmp");
+    const TVarStats& stats = *stats_;
+    const int bins = Bins();
+    if (!SavePicture(path, PictureSize(), [&](QPainter& painter, QSize size) {
+            HistogramView::DrawInto(stats, painter, size, bins);
+        })) {
+        Prompter::Current().Message(
+            this, "Problem",
+            QString::fromUtf8("Próba zapisu danych do pliku ") + path + " nie powiodła się.");
+    }
+}
+
+void Tf_hist::CopyToClipboard() {
+    const TVarStats& stats = *stats_;
+    const int bins = Bins();
+    CopyPictureToClipboard(PictureSize(), [&](QPainter& painter, QSize size) {
+        HistogramView::DrawInto(stats, painter, size, bins);
+    });
+}
+
+void Tf_hist::Print() {
+    QPrinter printer;
+    QPrintDialog dialog(&printer, this);
+    if (Prompter::Current().RunDialog(&dialog) != QDialog::Accepted)
+        return;
+    printer.setDocName(Text("[Mirax] Wydruk histogramu " + stats_->Name()));
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return;
+    const TConfig& s = stats_->Settings();
+    const double w = printer.width();
+    const double h = printer.height();
+    try {
+        DrawHistogram(*stats_, painter, Bins(), static_cast<int>(w * s.hist_prn_marg_left),
+                      static_cast<int>(h * s.hist_prn_marg_top),
+                      static_cast<int>(w * (1 - s.hist_prn_marg_left - s.hist_prn_marg_right)),
+                      static_cast<int>(h * (1 - s.hist_prn_marg_top - s.hist_prn_marg_bottom)));
+    } catch (...) {
+        // A failure while drawing must not leave the print job open; it ends below.
+    }
+    painter.end();
+}
+
+}  // namespace mirax::ui

@@ -1,0 +1,36 @@
+// The preview histogram: the same drawing and track bar, centred on the screen.
+#include "analysis/tf_hist2.h"
+
+#include <QHBoxLayout>
+#include <QScreen>
+
+#include "analysis/histogram_view.h"
+
+namespace mirax::ui {
+
+Tf_hist2::Tf_hist2(QWidget* owner, const TVarData& data, const TConfig& settings)
+    : QDialog(owner), stats_(std::make_unique<TVarStats>(settings, data)) {
+    setObjectName("Tf_hist2");
+    trb_ = NewBinSlider();
+    bvl_ = new HistogramView(stats_.get(), trb_);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(bvl_, 1);
+    layout->addWidget(trb_, 0, Qt::AlignTop);
+    ApplyConfig(settings);
+    setWindowTitle(QString::fromStdString(data.title + ": " + data.name + " [" + data.unit + "]"));
+    resize(600, 420);
+    if (QScreen* screen = this->screen()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
+}
+
+Tf_hist2::~Tf_hist2() = default;
+
+void Tf_hist2::ApplyConfig(const TConfig& settings) {
+    stats_->SetSettings(settings);
+    ApplyBinSlider(trb_, settings);
+    bvl_->update();
+}
+
+}  // namespace mirax::ui

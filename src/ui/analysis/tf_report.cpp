@@ -1,0 +1,72 @@
+// The report window and the printing of its text.
+#include "analysis/tf_report.h"
+
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+#include "app/prompter.h"
+
+namespace mirax::ui {
+
+Tf_report::Tf_report(QWidget* owner) : QDialog(owner) {
+    setObjectName("Tf_report");
+    resize(560, 320);
+    auto* layout = new QHBoxLayout(this);
+    re_ = new QPlainTextEdit;
+    re_->setObjectName("re");
+    re_->setReadOnly(true);
+    re_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    re_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    layout->addWidget(re_, 1);
+    auto* buttons = new QVBoxLayout;
+    auto make = [&](const char* name, const char* caption, int result) {
+        auto* button = new QPushButton(QString::fromUtf8(caption));
+        button->setObjectName(name);
+        connect(button, &QPushButton::clicked, this, [this, result] { done(result); });
+        buttons->addWidget(button);
+        return button;
+    };
+    QPushButton* ok = make("btn1", "&OK", kOk);
+    ok->setDefault(true);
+    ok->setFocus();
+    btn2_ = make("btn2", "&Linia regresji", kDraw);
+    make("btn3", "&Drukuj", kPrint);
+    buttons->addStretch();
+    layout->addLayout(buttons);
+}
+
+void Tf_report::SetText(const QString& text) {
+    re_->setPlainText(text);
+}
+
+QString Tf_report::Text() const {
+    return re_->toPlainText();
+}
+
+void Tf_report::SetMiddleCaption(const QString& caption) {
+    btn2_->setText(caption);
+}
+
+void Tf_report::reject() {
+    done(kOk);
+}
+
+bool PrintReportText(QWidget* parent, const QString& title, const QString& text) {
+    QPrinter printer;
+    QPrintDialog dialog(&printer, parent);
+    if (Prompter::Current().RunDialog(&dialog) != QDialog::Accepted)
+        return false;
+    printer.setDocName(title);
+    QTextDocument document;
+    document.setPlainText(text);
+    document.setMetaInformation(QTextDocument::DocumentTitle, title);
+    document.print(&printer);
+    return true;
+}
+
+}  // namespace mirax::ui

@@ -1,0 +1,37 @@
+// Tf_report: the modal report window of the statistics and of the fits.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class QPlainTextEdit;
+class QPushButton;
+
+namespace mirax::ui {
+
+// Read-only text on the left, "&OK", "&Linia regresji" and "&Drukuj" on the right. exec()
+// (through the Prompter) returns one of the results below; Escape gives kOk.
+class Tf_report : public QDialog {
+    Q_OBJECT
+  public:
+    enum Result { kOk = 1, kDraw = 2, kPrint = 3 };
+
+    explicit Tf_report(QWidget* owner);
+
+    void SetText(const QString& text);
+    QString Text() const;
+    // The histogram window calls the middle button "Krzywa &Gaussa".
+    void SetMiddleCaption(const QString& caption);
+
+    void reject() override;  // Escape and closing the window are the OK result
+
+  private:
+    QPlainTextEdit* re_ = nullptr;
+    QPushButton* btn2_ = nullptr;
+};
+
+// Prints the text with `title` as the print job's name, after the print dialog (run through
+// the Prompter) is accepted. Returns whether it was printed.
+bool PrintReportText(QWidget* parent, const QString& title, const QString& text);
+
+}  // namespace mirax::ui

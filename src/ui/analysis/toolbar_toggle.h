@@ -1,0 +1,28 @@
+// The collapsing of a window's toolbar buttons by "&Zwiń pasek narzędzi".
+#pragma once
+
+#include <QAction>
+#include <QToolButton>
+
+#include <vector>
+
+namespace mirax::ui {
+
+// Collapsed buttons are 30 pixels wide with their glyph only, expanded ones 130 pixels wide
+// with glyph and caption. The toggle item reads "Rozwiń pasek narzędzi" while collapsed and
+// "Zwiń pasek narzędzi" while expanded.
+class ToolbarToggle {
+  public:
+    ToolbarToggle(std::vector<QToolButton*> buttons, QAction* item);
+
+    void Toggle() { SetCollapsed(!collapsed_); }
+    void SetCollapsed(bool collapsed);
+    bool Collapsed() const { return collapsed_; }
+
+  private:
+    std::vector<QToolButton*> buttons_;
+    QAction* item_;
+    bool collapsed_ = false;
+};
+
+}  // namespace mirax::ui
