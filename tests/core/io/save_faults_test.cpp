@@ -1,0 +1,205 @@
+// Saving under faults: a killed save, a full device, a folder the user may not write, and a
+// tiny file that declares an enormous sheet.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "io/memory_sheet_host.h"
+#include "io/sheet_file.h"
+#include "io/tab_format.h"
+#include "io/text_encoding.h"
+
+namespace mirax {
+namespace {
+
+namespace fs = std::filesystem;
+
+class RecordingHost : public MemorySheetHost {
+public:
+    using MemorySheetHost::MemorySheetHost;
+    void ShowMessage(const std::string& title, const std::string& text) override {
+        last_title = title;
+        last_text = text;
+    }
+    std::string last_title;
+    std::string last_text;
+};
+
+TConfig LargeSheetSettings(int rows) {
+    TConfig settings;
+    settings.colcount = 5;
+    settings.rowcount = rows;
+    return settings;
+}
+
+// Four columns of `rows` values; `variant` makes the two versions of the file differ.
+void FillSheet(SheetHost& host, int rows, int variant) {
+    host.SetCaption("pomiar " + std::to_string(variant));
+    for (int c = 1; c <= 4; ++c) {
+        host.Sheet().SetHeader(c, kHeaderName, "x" + std::to_string(c));
+        for (int r = 0; r < rows; ++r) host.Sheet().SetValue(c, r, r * 0.25 + c + variant);
+    }
+}
+
+std::string ExpectedFile(int rows, int variant) {
+    MemorySheetHost host(LargeSheetSettings(rows));
+    FillSheet(host, rows, variant);
+    std::string text;
+    WriteTabFormat(host, text);
+    return EncodeFileText(text);
+}
+
+std::string ReadAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+class SaveFaultsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("mirax-save-faults-" + std::to_string(getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override {
+        fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
+        fs::remove_all(dir_);
+    }
+    fs::path dir_;
+};
+
+TEST_F(SaveFaultsTest, AKilledSaveLeavesTheOldOrTheNewFileWhole) {
+    constexpr int kRows = 200000;
+    const fs::path path = dir_ / "duzy.mrx";
+    const std::string old_file = ExpectedFile(kRows, 0);
+    const std::string new_file = ExpectedFile(kRows, 1);
+    for (int delay_ms : {0, 5, 20, 60, 150, 400}) {
+        { std::ofstream(path, std::ios::binary) << old_file; }
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            RecordingHost host(LargeSheetSettings(kRows));
+            FillSheet(host, kRows, 1);
+            for (;;) SaveSheetFile(host, path.string());
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(delay_ms));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        std::string on_disk = ReadAll(path);
+        EXPECT_TRUE(on_disk == old_file || on_disk == new_file)
+            << "after " << delay_ms << " ms the file holds " << on_disk.size() << " bytes";
+    }
+}
+
+// Runs `save` in a child process and returns its exit code (0: the message was shown).
+template <class Save>
+int InChild(Save save) {
+    pid_t child = fork();
+    if (child == 0) _exit(save());
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 100;
+}
+
+int SaveExpectingTheMessage(const fs::path& path) {
+    RecordingHost host(LargeSheetSettings(50000));
+    FillSheet(host, 50000, 1);
+    if (SaveSheetFile(host, path.string())) return 1;
+    if (host.last_title != "Niestety...") return 2;
+    if (host.last_text != "Próba zapisu danych do pliku " + path.string() + " nie powiodła się.")
+        return 3;
+    return 0;
+}
+
+TEST_F(SaveFaultsTest, AFullDeviceShowsTheMessageAndKeepsTheOldFile) {
+    const fs::path path = dir_ / "pelny.mrx";
+    const std::string old_file = ExpectedFile(300, 0);
+    { std::ofstream(path, std::ios::binary) << old_file; }
+    int code = InChild([&] {
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{64 * 1024, 64 * 1024};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        return SaveExpectingTheMessage(path);
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(ReadAll(path), old_file);
+    for (const auto& entry : fs::directory_iterator(dir_)) {
+        EXPECT_EQ(entry.path().filename(), "pelny.mrx") << "left behind: " << entry.path();
+    }
+}
+
+TEST_F(SaveFaultsTest, AReadOnlyFolderShowsTheMessageAndKeepsTheOldFile) {
+    const fs::path path = dir_ / "tylko_odczyt.mrx";
+    const std::string old_file = ExpectedFile(300, 0);
+    { std::ofstream(path, std::ios::binary) << old_file; }
+    chmod(path.c_str(), 0444);
+    chmod(dir_.c_str(), 0555);
+    int code = InChild([&] {
+        // Root ignores permissions; save as an ordinary user, as a student would.
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return 10;
+        return SaveExpectingTheMessage(path);
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(ReadAll(path), old_file);
+}
+
+// Peak resident memory of a child that loads `text` saved as `name`, in MB.
+double PeakMegabytesLoading(const fs::path& path) {
+    pid_t child = fork();
+    if (child == 0) {
+        TConfig settings;
+        MemorySheetHost host(settings);
+        try {
+            host.LoadFollowingGrowth(path.string());
+        } catch (...) {
+        }
+        _exit(0);
+    }
+    int status = 0;
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1.0;
+    return usage.ru_maxrss / 1024.0;
+}
+
+TEST_F(SaveFaultsTest, ATinyFileDeclaringABillionRowsLoadsInBoundedMemory) {
+    struct Case {
+        const char* name;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"legacy_rows.mrx", "-2.0 @NOCOMMENT\r\n1 1000000000\r\n1 1000000000 -1\r\n1 2 3\r\nx\r\ns\r\n"},
+        {"legacy_columns.mrx",
+         "-2.0 @NOCOMMENT\r\n1000000000 5\r\n999999999 3 -1\r\n1 2 3\r\nx\r\ns\r\n"},
+        {"tab_rows.mrx", "dane\r\nx\t\r\ns\t\r\n##.#\t\r\n" + std::string(400, '1') + "\t\r\n$\r\n"},
+    };
+    for (const Case& tc : cases) {
+        const fs::path path = dir_ / tc.name;
+        { std::ofstream(path, std::ios::binary) << tc.text; }
+        ASSERT_LT(tc.text.size(), 1024u);
+        double peak = PeakMegabytesLoading(path);
+        EXPECT_GE(peak, 0.0) << tc.name << " crashed";
+        EXPECT_LT(peak, 256.0) << tc.name;
+    }
+}
+
+}  // namespace
+}  // namespace mirax
