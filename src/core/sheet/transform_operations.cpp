@@ -1,0 +1,168 @@
+// The sheet side of the transformation operations.
+#include "sheet/transform_operations.h"
+
+#include <algorithm>
+
+#include "settings/number_text.h"
+#include "sheet/transform_dialog_checks.h"
+#include "sheet/transform_names.h"
+#include "sheet/transformations.h"
+
+namespace mirax {
+
+namespace {
+
+struct Record {
+    int code = 0;
+    int parent1 = 0;
+    int parent2 = 0;
+    double a = 0.0;
+    double b = 0.0;
+    double c = 0.0;
+};
+
+double Coefficient(const std::string& text) {
+    return PointTextToFloat(CoefficientText(text));
+}
+
+void WriteRecord(TDataSheet& sheet, int column, const Record& record) {
+    sheet.SetKind(column, record.code);
+    sheet.SetParent1(column, record.parent1);
+    sheet.SetParent2(column, record.parent2);
+    sheet.SetParamA(column, record.a);
+    sheet.SetParamB(column, record.b);
+    sheet.SetParamC(column, record.c);
+}
+
+// Computes the rows of `column` that its first source has data for, then fits its width.
+void ComputeColumn(TDataSheet& sheet, int column) {
+    const int rows = sheet.DataLength(sheet.GetParent1(column));
+    for (int r = 0; r < rows; ++r)
+        ComputeCell(sheet, column, r, false);
+    sheet.RequestFitWidth(column);
+}
+
+// A new derived column: record, header, values.
+void CreateColumn(TDataSheet& sheet, int column, const Record& record, const std::string& name,
+                  const std::string& unit, const std::string& default_format) {
+    WriteRecord(sheet, column, record);
+    sheet.SetHeader(column, kHeaderTitle, HeaderText(sheet, column));
+    sheet.SetHeader(column, kHeaderName, name);
+    sheet.SetHeader(column, kHeaderUnit, unit);
+    sheet.SetHeader(column, kHeaderFormat, default_format);
+    ComputeColumn(sheet, column);
+}
+
+}  // namespace
+
+TransformTargets FindTransformTarget(const TDataSheet& sheet) {
+    TransformTargets targets;
+    targets.first = sheet.FirstFreeColumn(1);
+    if (targets.first == 0) {
+        targets.problem =
+            "Niestety, w arkuszu zabrakło pustych kolumn dla umieszczenia wyników "
+            "przekształcenia. Wyczyść którąś kolumnę i spróbuj jeszcze raz.";
+    }
+    return targets;
+}
+
+TransformTargets FindDerivativeTargets(const TDataSheet& sheet) {
+    TransformTargets targets;
+    targets.first = sheet.FirstFreeColumn(1);
+    targets.second = targets.first == 0 ? 0 : sheet.FirstFreeColumn(targets.first + 1);
+    if (targets.second == 0) {
+        targets.first = 0;
+        targets.problem =
+            "Niestety, w arkuszu zabrakło pustych kolumn dla umieszczenia wyników "
+            "różniczkowania. Wyczyść którąś kolumnę i spróbuj jeszcze raz.";
+    }
+    return targets;
+}
+
+std::vector<int> ColumnsWithData(const TDataSheet& sheet) {
+    std::vector<int> columns;
+    for (int c = 1; c < sheet.ColCount(); ++c) {
+        if (sheet.HasData(c))
+            columns.push_back(c);
+    }
+    return columns;
+}
+
+std::vector<int> ChangeableColumns(const TDataSheet& sheet) {
+    std::vector<int> columns;
+    for (int c = 1; c < sheet.ColCount(); ++c) {
+        const int code = sheet.GetKind(c);
+        if (sheet.HasData(c) && code >= 1 && code <= 200)
+            columns.push_back(c);
+    }
+    return columns;
+}
+
+std::vector<std::string> ColumnNames(const TDataSheet& sheet, const std::vector<int>& columns) {
+    std::vector<std::string> names;
+    names.reserve(columns.size());
+    for (int c : columns)
+        names.push_back(sheet.Name(c));
+    return names;
+}
+
+int PreselectedEntry(const std::vector<int>& columns, int preselected) {
+    auto it = std::find(columns.begin(), columns.end(), preselected);
+    if (preselected != 0 && it != columns.end())
+        return static_cast<int>(it - columns.begin());
+    return columns.size() == 1 ? 0 : -1;
+}
+
+FocusHint CreateSimpleTransform(TDataSheet& sheet, const TransformTargets& targets,
+                                const SimpleTransformRequest& request,
+                                const std::string& default_format) {
+    Record record{kFirstSimpleCode + request.function_index,
+                  request.column,
+                  0,
+                  Coefficient(request.a),
+                  Coefficient(request.b),
+                  0.0};
+    CreateColumn(sheet, targets.first, record, request.name, request.unit, default_format);
+    return {targets.first};
+}
+
+FocusHint CreateCombination(TDataSheet& sheet, const TransformTargets& targets,
+                            const CombinationRequest& request, const std::string& default_format) {
+    Record record{kFirstCombineCode + request.function_index,
+                  request.column_u,
+                  request.column_v,
+                  Coefficient(request.a),
+                  Coefficient(request.b),
+                  Coefficient(request.c)};
+    CreateColumn(sheet, targets.first, record, request.name, request.unit, default_format);
+    return {targets.first};
+}
+
+FocusHint CreateDerivative(TDataSheet& sheet, const TransformTargets& targets,
+                           const DerivativeRequest& request, const std::string& default_format) {
+    int derivative = targets.first;
+    int code = kPolynomialCode;
+    if (request.method_index == 0) {
+        Record midpoint{kMidpointCode, request.column_x, 0, 0.0, 0.0, 0.0};
+        CreateColumn(sheet, targets.first, midpoint, request.name_x, request.unit_x,
+                     default_format);
+        derivative = targets.second;
+        code = kQuotientCode;
+    }
+    Record record{code, request.column_x, request.column_fx, 0.0, 0.0, 0.0};
+    CreateColumn(sheet, derivative, record, request.name, request.unit, default_format);
+    return {derivative};
+}
+
+FocusHint WriteTransformParams(TDataSheet& sheet, const ParamsChangeRequest& request) {
+    const int column = request.column;
+    sheet.SetParamA(column, Coefficient(request.a));
+    sheet.SetParamB(column, Coefficient(request.b));
+    sheet.SetParamC(column, request.c_enabled ? Coefficient(request.c) : 0.0);
+    sheet.SetHeader(column, kHeaderName, request.name);
+    sheet.SetHeader(column, kHeaderUnit, request.unit);
+    ComputeColumn(sheet, column);
+    return {column};
+}
+
+}  // namespace mirax
