@@ -67,6 +67,8 @@ public:
     // Fits column c of both grids to their texts, at least min_col_size wide.
     void FitColumnWidth(int c);
     int ColumnWidth(int c) const;
+    // Recomputes a derived column over its first source's data, then fits its width.
+    void RecomputeColumn(int target);
     // Puts the header grid's cursor on the format cell of column c and gives it the focus.
     void FocusFormatCell(int c);
     // True once the sheet changed since it was created, opened or saved.
@@ -88,6 +90,10 @@ public:
     void mnu_graphClick();
     void HistogramOfColumn(int c);
 
+    void ApplySimpleTransform(int preselected);
+    void ApplyCombination();
+    void ApplyDerivative();
+    void ChangeTransformParams(int preselected);
     void mnu_commentClick();
     void mnu_generationClick();
     void mnu_sortClick();
@@ -170,7 +176,11 @@ private:
     int CurrentColumn() const;
     int CurrentRow() const;
     void ClearColumnCommand(int c);
+    // kind 1 one variable, 2 combination, 3 derivative, 4 change of coefficients; the
+    // preselected column comes from a popup (0 from the menu).
     void RunMorph(int kind, int preselected);
+    void SetRecord(int target, int code, int parent1, int parent2, double a, double b, double c);
+    void SetUpDerivedColumn(int target, const std::string& name, const std::string& unit);
     void NewSheetFromToolbar();
 
     Tf_main* owner_;

@@ -128,8 +128,6 @@ void Tf_grid::Print() {}
 
 void Tf_grid::ClearColumnCommand(int c) { ClearColumnCascade(*sheet_, c, settings_.format); }
 
-void Tf_grid::RunMorph(int /*kind*/, int /*preselected*/) {}
-
 void Tf_grid::NewSheetFromToolbar() {
     if (owner_) owner_->NewSheet();
 }

@@ -386,5 +386,55 @@ TEST_F(TfGridTest, ClosingAnUnchangedSheetAsksNothing) {
     EXPECT_TRUE(prompter.boxes.empty());
 }
 
+TEST_F(TfGridTest, OneVariableTransformFillsTheFirstFreeColumnAndFollowsEdits) {
+    Fill(1, {"1", "2", "3"});
+    TypeHeader(1, kHeaderName, "x");
+    prompter.on_dialog.push_back([](QDialog* dialog) {
+        dialog->findChild<QComboBox*>("cbx_fun")->setCurrentIndex(0);
+        dialog->findChild<QLineEdit*>("ed_a")->setText("2");
+        dialog->findChild<QLineEdit*>("ed_b")->setText("1");
+        dialog->findChild<QLineEdit*>("ed_name")->setText("y");
+        dialog->findChild<QLineEdit*>("ed_unit")->setText("m");
+        dialog->findChild<QPushButton*>("btn_ok")->click();
+    });
+    grid().mnu_pmm_simple->trigger();
+    TDataSheet& sheet = grid().Sheet();
+    EXPECT_EQ(sheet.GetKind(2), 1);
+    EXPECT_EQ(sheet.Header(2, kHeaderTitle), "[2] = A*[1] + B");
+    EXPECT_EQ(sheet.Name(2), "y");
+    EXPECT_EQ(Shown(2, 2), "7.00");
+    // The cursor waits on the new column's format cell.
+    EXPECT_EQ(grid().sg1->currentIndex().column(), 2);
+    EXPECT_EQ(grid().sg1->currentIndex().row(), kHeaderFormat);
+    Type(1, 0, "10");
+    EXPECT_EQ(Shown(2, 0), "21.00");
+}
+
+TEST_F(TfGridTest, TransformWithoutAFreeColumnIsRefused) {
+    settings.colcount = 2;
+    Fill(1, {"1"});
+    grid().mnu_pmm_simple->trigger();
+    grid().mnu_pmm_deriv->trigger();
+    ASSERT_EQ(prompter.boxes.size(), 2u);
+    EXPECT_EQ(prompter.boxes[0].title, "Problem");
+    EXPECT_TRUE(prompter.boxes[0].text.contains("wyników przekształcenia."));
+    EXPECT_TRUE(prompter.boxes[1].text.contains("wyników różniczkowania."));
+}
+
+TEST_F(TfGridTest, ColumnPopupClearsTheColumnWithItsDependants) {
+    Fill(1, {"1", "2"});
+    grid().Sheet().SetKind(2, 1);
+    grid().Sheet().SetParent1(2, 1);
+    grid().Sheet().SetParamA(2, 1.0);
+    grid().RecomputeColumn(2);
+    ASSERT_FALSE(grid().Sheet().IsEmpty(2, 1));
+    grid().PopupColumnMenu(1, QPoint(0, 0));
+    grid().mnu_pm_col_delcol->trigger();
+    grid().pm_col->hide();
+    EXPECT_FALSE(grid().Sheet().HasData(1));
+    EXPECT_FALSE(grid().Sheet().HasData(2));
+    EXPECT_EQ(grid().Sheet().GetKind(2), 0);
+}
+
 }  // namespace
 }  // namespace mirax::ui
