@@ -235,6 +235,12 @@ void PropagateChange(TDataSheet& sheet, int c, int r, bool refit) {
     const int cols = sheet.ColCount();
     if (c < 1 || c >= cols)
         return;
+    // Most edits touch columns nothing is derived from; they cost one look at the records.
+    bool has_dependant = false;
+    for (int k = 1; k < cols && !has_dependant; ++k)
+        has_dependant = sheet.GetParent1(k) == c || sheet.GetParent2(k) == c;
+    if (!has_dependant)
+        return;
     ColumnLinks links(sheet);
     std::vector<int> order = DependencyOrder(links, c, cols);
     if (order.size() == 1)

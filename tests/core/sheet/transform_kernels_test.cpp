@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 namespace mirax {
 namespace {
@@ -31,8 +32,8 @@ constexpr SimpleCase kSimpleCases[] = {
     {6, 0.0, kFails},
     {6, -1.0, kFails},
     {7, 0.0, 0.0},
-    {8, 1.0, M_PI / 4},
-    {9, M_PI / 2, 1.0},
+    {8, 1.0, std::numbers::pi / 4},
+    {9, std::numbers::pi / 2, 1.0},
     {10, -2.0, -8.0},
     {11, 0.0, 0.0},
     {12, 0.0, 0.0},
