@@ -16,17 +16,19 @@ std::vector<double> NoisyValues(int n, double centre, double spread) {
     std::mt19937_64 random(11);
     std::normal_distribution<double> noise(centre, spread);
     std::vector<double> values(static_cast<std::size_t>(n));
-    for (double& v : values) v = noise(random);
+    for (double& v : values)
+        v = noise(random);
     return values;
 }
 
-mirax::TXYData NoisyParabola(int n) {
+// origin 0 keeps the data near the origin (raw sums); 1e6 moves them far from it (centred).
+mirax::TXYData NoisyParabola(int n, double origin) {
     mirax::TXYData data;
     data.x_name = "t";
     data.y_name = "h";
     const std::vector<double> noise = NoisyValues(n, 0.0, 0.1);
     for (int i = 0; i < n; ++i) {
-        const double x = i * 0.001;
+        const double x = origin + i * 0.001;
         data.x.push_back(x);
         data.y.push_back(0.5 * x * x - 2.0 * x + 1.0 + noise[static_cast<std::size_t>(i)]);
     }
@@ -34,7 +36,7 @@ mirax::TXYData NoisyParabola(int n) {
 }
 
 void BM_FitLineAndParabola(benchmark::State& state) {
-    const mirax::TXYData data = NoisyParabola(kMillion);
+    const mirax::TXYData data = NoisyParabola(kMillion, static_cast<double>(state.range(0)));
     for (auto _ : state) {
         const mirax::TLineFit line = mirax::FitLine(data);
         const mirax::TParabolaFit parabola = mirax::FitParabola(data);
@@ -42,7 +44,7 @@ void BM_FitLineAndParabola(benchmark::State& state) {
         benchmark::DoNotOptimize(parabola.a);
     }
 }
-BENCHMARK(BM_FitLineAndParabola)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FitLineAndParabola)->Arg(0)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 void BM_VarStats(benchmark::State& state) {
     mirax::TVarData data;

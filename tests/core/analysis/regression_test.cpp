@@ -79,7 +79,9 @@ TEST(FitLineTest, ImpossibleFits) {
         {"all y equal", {1, 2, 3}, {5, 5, 5}},
         {"all y equal, inexact mean", {1, 2, 3}, {0.1, 0.1, 0.1}},
         {"infinite x", {1, inf, 3}, {1, 2, 3}},
-        {"overflowing sums", {1, 2, 3}, {1e200, -1e200, 3e200}},
+        {"infinite y", {1, 2, 3}, {1, inf, 3}},
+        {"not-a-number y", {1, 2, 3}, {1, std::nan(""), 3}},
+        {"uncertainty beyond double", {1, 2, 3}, {1.7e308, -1.7e308, 1.7e308}},
     };
     for (const Case& c : cases) {
         const TLineFit fit = FitLine(Pairs(c.x, c.y));
@@ -88,13 +90,30 @@ TEST(FitLineTest, ImpossibleFits) {
     }
 }
 
-TEST(FitLineTest, ExactZeroInterceptHasNoRelativeError) {
-    // Inexact x on y = 2x: the intercept must come out as exactly 0, not as a rounding residue.
-    const TLineFit fit = FitLine(Pairs({0.1, 0.7, 1.3, 2.9, 3.3}, {0.2, 1.4, 2.6, 5.8, 6.6}));
-    ASSERT_TRUE(fit.ok);
-    EXPECT_EQ(fit.a, 2.0);
-    EXPECT_EQ(fit.b, 0.0);
-    EXPECT_TRUE(Contains(fit.report, "\n b = 0 +/- 0 m\n"));
+TEST(FitLineTest, ExactResultsStayExact) {
+    // Data on y = k x whose sums are exact: the intercept and the uncertainties must come out
+    // as exactly 0, not as a rounding residue with a huge relative error.
+    struct Case {
+        std::vector<double> x;
+        double slope;
+    };
+    const Case cases[] = {
+        {{1, 2, 4}, 3},
+        {{-3, 1, 4, 9}, 7},
+        {{0.1, 0.7, 1.3, 2.9, 3.3}, 2},
+        {{10, 12, 13, 17, 20, 21}, 0.5},
+    };
+    for (const Case& c : cases) {
+        std::vector<double> y;
+        for (const double x : c.x)
+            y.push_back(c.slope * x);
+        const TLineFit fit = FitLine(Pairs(c.x, y));
+        ASSERT_TRUE(fit.ok) << c.slope;
+        EXPECT_EQ(fit.a, c.slope);
+        EXPECT_EQ(fit.b, 0.0) << c.slope;
+        EXPECT_TRUE(Contains(fit.report, "\nda = 0 (m)/(s)\n")) << fit.report;
+        EXPECT_TRUE(Contains(fit.report, "\n b = 0 +/- 0 m\n")) << fit.report;
+    }
 }
 
 TEST(FitLineTest, KeepsDigitsFarFromTheOrigin) {
@@ -157,6 +176,19 @@ TEST(FitParabolaTest, ExactParabolaKeepsZeroCoefficientsExact) {
               "-------------\nWspółczynnik korelacji kwadratowej R = 1.0000\n"
               "Dla idealnej zależności kwadratowej R = 1 lub R = -1\n"
               "Dla idealnego braku zależności kwadratowej R = 0");
+}
+
+TEST(FitParabolaTest, ExactZeroCoefficientsOfUnevenData) {
+    std::vector<double> x = {1, 2, 4, 5, 7};
+    std::vector<double> y;
+    for (const double v : x)
+        y.push_back(3 * v * v);
+    const TParabolaFit fit = FitParabola(Pairs(x, y));
+    ASSERT_TRUE(fit.ok);
+    EXPECT_EQ(fit.a, 3.0);
+    EXPECT_EQ(fit.b, 0.0);
+    EXPECT_EQ(fit.c, 0.0);
+    EXPECT_TRUE(Contains(fit.report, "\n b = 0 +/- 0 (m)/(s)\n c = 0 +/- 0 m\n"));
 }
 
 TEST(FitParabolaTest, ScatteredPointsMatchTheExactSolution) {
