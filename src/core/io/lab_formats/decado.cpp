@@ -1,0 +1,28 @@
+// Decado files: three comment lines, "name[unit]" of the time and the name of the count.
+#include "io/lab_formats/ensure_sheet_size.h"
+#include "io/lab_formats/header_line.h"
+#include "io/lab_formats/lab_format_readers.h"
+#include "io/lab_formats/reader_frame.h"
+
+namespace mirax {
+
+bool ReadDecado(SheetHost& host, TextCursor& text, const std::string& /*path*/) {
+    constexpr int kHeaderLines = 4;
+    BeginRead(host, text);
+    std::int64_t rows = RowsAfterHeader(text, kHeaderLines);
+    if (rows < 1)
+        return false;
+    EnsureSheetSize(host, 2, rows);
+    text.Rewind();
+
+    host.SetComment(ReadCommentLines(text, kHeaderLines - 1));
+    TDataSheet& sheet = host.Sheet();
+    TextCursor entries(text.ReadLine());
+    SetNameUnit(sheet, 1, NextField(entries));
+    // The count has no unit; its name is everything after the first TAB.
+    sheet.SetHeader(2, kHeaderName, RestOfLine(entries));
+    ReadTableRows(sheet, text, rows, 2, false);
+    return true;
+}
+
+}  // namespace mirax

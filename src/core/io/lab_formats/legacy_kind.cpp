@@ -1,0 +1,31 @@
+// Conversion of legacy transformation codes.
+#include "io/lab_formats/legacy_kind.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace mirax {
+
+std::int32_t CurrentKindOfLegacyCode(std::int64_t k) {
+    constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int64_t kMin = std::numeric_limits<std::int32_t>::min();
+    if (k >= 0)
+        return static_cast<std::int32_t>(std::min(k + 1, kMax));
+    switch (k) {
+        case -1:
+            return 0;
+        case -2:
+            return 202;
+        case -3:
+        case -4:
+            return 101;
+        case -5:
+            return 102;
+        case -6:
+            return 103;
+        default:
+            return static_cast<std::int32_t>(std::max(k, kMin));
+    }
+}
+
+}  // namespace mirax

@@ -1,0 +1,30 @@
+// What every laboratory-file reader does the same way: its start, its row count, its comment
+// lines and its TAB-separated data lines.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "io/sheet_host.h"
+#include "io/text_cursor.h"
+
+namespace mirax {
+
+// Empties the host's caption and comment and puts the cursor at the start of the text.
+void BeginRead(SheetHost& host, TextCursor& text);
+
+// The lines of the text minus `header_lines`, a line end at the very end counting one more,
+// empty, line (TextCursor::CountLines). May be 0 or negative for a short file.
+std::int64_t RowsAfterHeader(const TextCursor& text, int header_lines);
+
+// The next `count` lines joined with LF (no LF after the last).
+std::string ReadCommentLines(TextCursor& text, int count);
+
+// Data lines into rows 0, 1, ...: at most `rows` lines, never past the sheet's last row and
+// never past the end of the text. After a leading label field (skipped when `leading_label`
+// is set), columns 1 .. `columns` - 1 take one field each and column `columns` the rest of the
+// line, all through SetText; columns outside the sheet are not stored.
+void ReadTableRows(TDataSheet& sheet, TextCursor& text, std::int64_t rows, int columns,
+                   bool leading_label);
+
+}  // namespace mirax
