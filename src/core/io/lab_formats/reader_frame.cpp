@@ -37,7 +37,9 @@ void ReadTableRows(TDataSheet& sheet, TextCursor& text, std::int64_t rows, int c
         TextCursor fields(text.ReadLine());
         if (leading_label)
             NextField(fields);
-        for (int c = 1; c <= last_column; ++c) {
+        // The cells past the end of a short line are empty already: the sheet was cleared
+        // for the load, and skipping them keeps a wide table of short lines fast.
+        for (int c = 1; c <= last_column && !fields.AtEnd(); ++c) {
             sheet.SetText(c, r, c < columns ? NextField(fields) : RestOfLine(fields));
         }
     }

@@ -23,7 +23,8 @@ std::string ReadCommentLines(TextCursor& text, int count);
 // Data lines into rows 0, 1, ...: at most `rows` lines, never past the sheet's last row and
 // never past the end of the text. After a leading label field (skipped when `leading_label`
 // is set), columns 1 .. `columns` - 1 take one field each and column `columns` the rest of the
-// line, all through SetText; columns outside the sheet are not stored.
+// line, all through SetText; columns outside the sheet, and those after the last field of a
+// line, are not stored.
 void ReadTableRows(TDataSheet& sheet, TextCursor& text, std::int64_t rows, int columns,
                    bool leading_label);
 

@@ -111,6 +111,24 @@ TEST(ColumnTableTest, VoltaroCountsItsColumnsByTheTabsOfTheEntryLine) {
     }
 }
 
+TEST(ColumnTableTest, WideEntryLineWithShortDataLinesFillsWhatTheLinesHold) {
+    std::string entries = "Nr";
+    for (int c = 1; c <= 40000; ++c)
+        entries += "\tk" + std::to_string(c) + "[V]";
+    std::string file = "a\nb\n" + entries + "\n";
+    for (int r = 0; r < 20000; ++r)
+        file += "1\t" + std::to_string(r) + "\n";
+    LabTestHost host;
+    TextCursor text(file);
+    ASSERT_TRUE(ReadVoltaro(host, text, "x.vlt"));
+    TDataSheet& sheet = host.Sheet();
+    EXPECT_EQ(sheet.ColCount(), 31 + 40000);
+    EXPECT_EQ(sheet.Name(40000), "k40000");
+    EXPECT_EQ(sheet.DataLength(1), 20000);
+    EXPECT_DOUBLE_EQ(sheet.GetValue(1, 19999), 19999);
+    EXPECT_FALSE(sheet.HasData(2));
+}
+
 TEST(ColumnTableTest, LastLineWithoutLineEndIsKept) {
     LabTestHost host;
     TextCursor text("a\nb\nNr\tU[V]\tI[A]\n1\t0.5\t0.1\n2\t0.7\t0.3");
