@@ -46,11 +46,12 @@ class LabTestHost : public SheetHost {
         return std::nullopt;
     }
     bool NameColumns() override { return true; }
-    void ShowDescription() override {}
+    void ShowDescription() override { ++description_count; }
     void ShowMessage(const std::string& /*title*/, const std::string& /*text*/) override {}
 
     int apply_count = 0;
     int larger_sheet_count = 0;
+    int description_count = 0;
 
   private:
     TConfig settings_;

@@ -1,0 +1,59 @@
+// Laboratory files opened through LoadSheetFile: key choice, decoding, titling, description.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "io/sheet_file.h"
+#include "lab_test_host.h"
+
+namespace mirax {
+namespace {
+
+std::string CopyFixtureAs(const std::string& fixture, const std::string& name) {
+    std::filesystem::path dir = std::filesystem::path(MIRAX_BINARY_DIR) / "lab_formats_load";
+    std::filesystem::create_directories(dir);
+    std::filesystem::path target = dir / name;
+    std::filesystem::copy_file(std::string(MIRAX_TEST_DATA) + "/lab/" + fixture, target,
+                               std::filesystem::copy_options::overwrite_existing);
+    return target.string();
+}
+
+TEST(LabFormatsLoadTest, WindowsFileWithUpperCaseKeyIsReadByLumino) {
+    std::string path = CopyFixtureAs("lumino_windows1250_crlf.lmn", "pomiar.LMN");
+    LabTestHost host;
+    ASSERT_EQ(LoadSheetFile(host, path), LoadResult::kLoaded);
+
+    TDataSheet& sheet = host.Sheet();
+    EXPECT_EQ(host.Caption(), path);
+    EXPECT_EQ(host.Comment(),
+              "Pomiar rozkładu kątowego fotonów\nLicznik scyntylacyjny, czas zliczania 10 s");
+    EXPECT_EQ(host.description_count, 1);
+    EXPECT_EQ(sheet.Name(1), "kąt");
+    EXPECT_EQ(sheet.Unit(1), "°");
+    EXPECT_EQ(sheet.Name(2), "l.fotonów");
+    EXPECT_EQ(sheet.DataLength(2), 3);
+    EXPECT_DOUBLE_EQ(sheet.GetValue(2, 2), 455);
+    EXPECT_NE(sheet.Format(1), "@");
+}
+
+TEST(LabFormatsLoadTest, AnotherKeyAfterTheLabKeyIsNotALabFile) {
+    std::string path = CopyFixtureAs("lumino_trailing_newline.lmn", "pomiar.lmn.bak");
+    LabTestHost host;
+    LoadSheetFile(host, path);
+    EXPECT_NE(host.Sheet().Name(1), "kąt");
+}
+
+TEST(LabFormatsLoadTest, RefusedFileClosesTheWindow) {
+    std::filesystem::path dir = std::filesystem::path(MIRAX_BINARY_DIR) / "lab_formats_load";
+    std::filesystem::create_directories(dir);
+    std::string path = (dir / "pusty.wvl").string();
+    std::ofstream(path) << "tylko\r\nopis\r\n";
+    LabTestHost host;
+    EXPECT_EQ(LoadSheetFile(host, path), LoadResult::kClosed);
+    EXPECT_EQ(host.description_count, 0);
+}
+
+}  // namespace
+}  // namespace mirax
