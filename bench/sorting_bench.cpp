@@ -1,0 +1,69 @@
+// SortColumns on a million rows: distinct keys (the usual case) and keys with many ties.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <memory>
+#include <numeric>
+#include <random>
+#include <vector>
+
+#include "sheet/data_sheet.h"
+#include "sheet/sorting.h"
+
+namespace mirax {
+namespace {
+
+constexpr int kRows = 1000000;
+
+std::unique_ptr<TDataSheet> NewSheet() {
+    TConfig settings;
+    settings.colcount = 31;
+    settings.rowcount = kRows;
+    auto sheet = std::make_unique<TDataSheet>(settings);
+    for (int c = 1; c < settings.colcount; ++c)
+        sheet->SetHeader(c, kHeaderFormat, settings.format);
+    return sheet;
+}
+
+// Key column 1 from `keys`, carried columns 2 and 3 with values of their own.
+void Fill(TDataSheet& sheet, const std::vector<double>& keys) {
+    for (int r = 0; r < kRows; ++r) {
+        sheet.SetValue(1, r, keys[static_cast<std::size_t>(r)]);
+        sheet.SetValue(2, r, r % 977);
+        sheet.SetValue(3, r, -(r % 31));
+    }
+}
+
+void RunSort(benchmark::State& state, std::vector<double> keys) {
+    auto sheet = NewSheet();
+    for (auto _ : state) {
+        state.PauseTiming();
+        Fill(*sheet, keys);
+        state.ResumeTiming();
+        SortColumns(*sheet, 1, {2, 3});
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+// A million distinct keys 0.00 .. 9999.99 in random order, two carried columns.
+void BM_SortColumnsMillionDistinctKeys(benchmark::State& state) {
+    std::vector<double> keys(kRows);
+    for (int r = 0; r < kRows; ++r)
+        keys[static_cast<std::size_t>(r)] = r * 0.01;
+    std::shuffle(keys.begin(), keys.end(), std::mt19937(42));
+    RunSort(state, keys);
+}
+BENCHMARK(BM_SortColumnsMillionDistinctKeys)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// A million keys with only 1000 different values: every gap's chains are sorted.
+void BM_SortColumnsMillionKeysWithTies(benchmark::State& state) {
+    std::vector<double> keys(kRows);
+    std::mt19937 random(43);
+    for (double& key : keys)
+        key = static_cast<double>(random() % 1000);
+    RunSort(state, keys);
+}
+BENCHMARK(BM_SortColumnsMillionKeysWithTies)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+}  // namespace mirax

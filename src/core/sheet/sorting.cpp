@@ -1,0 +1,74 @@
+// Sorting columns of a sheet by one independent key column.
+#include "sheet/sorting.h"
+
+#include "sheet/shell_sort.h"
+#include "sheet/transformations.h"
+
+namespace mirax {
+
+namespace {
+
+// Whether some derived column takes its values from column c. Sorting changes no record,
+// so this holds for the whole write-back, and PropagateChange of a column nothing depends
+// on does nothing: it can be left out without changing the result.
+bool HasDependants(const TDataSheet& sheet, int c) {
+    for (int k = 1; k < sheet.ColCount(); ++k) {
+        if (sheet.GetKind(k) != 0 && (sheet.GetParent1(k) == c || sheet.GetParent2(k) == c)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+std::vector<int> SortableColumns(const TDataSheet& sheet) {
+    std::vector<int> columns;
+    for (int c = 1; c < sheet.ColCount(); ++c) {
+        if (sheet.GetKind(c) == 0 && sheet.HasData(c)) {
+            columns.push_back(c);
+        }
+    }
+    return columns;
+}
+
+bool SortKeyChosen(int key_index) {
+    return key_index >= 0;
+}
+
+void SortColumns(TDataSheet& sheet, int key, const std::vector<int>& carried) {
+    const int n = sheet.DataLength(key);
+    const std::size_t rows = static_cast<std::size_t>(n);
+    std::vector<double> keys(rows);
+    std::vector<std::uint8_t> flags(rows);
+    std::vector<std::vector<double>> values(carried.size(), std::vector<double>(rows));
+    for (int r = 0; r < n; ++r) {
+        const std::size_t i = static_cast<std::size_t>(r);
+        keys[i] = sheet.GetValue(key, r);
+        flags[i] = sheet.IsRowActive(r) ? 1 : 0;
+        for (std::size_t k = 0; k < carried.size(); ++k) {
+            values[k][i] = sheet.GetValue(carried[k], r);
+        }
+    }
+    ShellSortWithFlags(keys, flags, values);
+
+    const bool key_followed = HasDependants(sheet, key);
+    std::vector<bool> carried_followed;
+    for (int c : carried) {
+        carried_followed.push_back(HasDependants(sheet, c));
+    }
+    for (int r = 0; r < n; ++r) {
+        const std::size_t i = static_cast<std::size_t>(r);
+        sheet.SetValue(key, r, keys[i]);
+        sheet.SetRowActive(r, flags[i] != 0);
+        if (key_followed)
+            PropagateChange(sheet, key, r, true);
+        for (std::size_t k = 0; k < carried.size(); ++k) {
+            sheet.SetValue(carried[k], r, values[k][i]);
+            if (carried_followed[k])
+                PropagateChange(sheet, carried[k], r, true);
+        }
+    }
+}
+
+}  // namespace mirax
