@@ -1,29 +1,32 @@
-// The open dialog's list of data file kinds.
+// The open dialog's list of data file kinds, converted from the core's list.
 #include "sheetwin/file_filters.h"
 
 #include <QStringList>
 
+#include "io/lab_formats/lab_format_filters.h"
+
 namespace mirax::ui {
 
+namespace {
+
+// "Label (patterns)" as Qt parses it: blanks between the patterns, and the label's own
+// "(pattern)" not repeated. "*.*" becomes "*" so that names without a point are listed too.
+QString QtFilter(const FileFilter& filter) {
+    QString label = QString::fromStdString(filter.label);
+    QString own = QString::fromStdString(filter.pattern);
+    QString suffix = " (" + own + ")";
+    if (label.endsWith(suffix))
+        label.chop(suffix.size());
+    QString patterns = own == "*.*" ? QStringLiteral("*") : own.replace(';', ' ');
+    return label + " (" + patterns + ")";
+}
+
+}  // namespace
+
 QString OpenFileFilter() {
-    QStringList filters = {
-        "Wszystkie pliki z danymi (*.mrx *.tkr *.dcd *.wvl *.fta *.csv *.mtv *.grf *.bln *.nkl "
-        "*.vbr *.lmn *.vlt)",
-        "Wszystkie pliki (*)",
-        kMiraxFilter,
-        kCsvFilter,
-        "Pliki programu Fitora (*.fta)",
-        "Pliki programu Wavelo (*.wvl)",
-        "Pliki programu Tikaro (*.tkr)",
-        "Pliki programu Decado (*.dcd)",
-        "Pliki programu Motiva (*.mtv)",
-        "Pliki programu Grafin (*.grf)",
-        "Pliki programu Blanko (*.bln)",
-        "Pliki programu Nuklo (*.nkl)",
-        "Pliki programu Vibro (*.vbr)",
-        "Pliki programu Lumino (*.lmn)",
-        "Pliki programu Voltaro (*.vlt)",
-    };
+    QStringList filters;
+    for (const FileFilter& filter : LabFormatFilters())
+        filters << QtFilter(filter);
     return filters.join(";;");
 }
 
