@@ -24,8 +24,10 @@ exec xvfb-run -a -s "-screen 0 1280x1024x24" sh -c '
   header=$(convert "$SHOT" -fill black +opaque "rgb(218,218,182)" -fill white \
            -opaque "rgb(218,218,182)" -colorspace Gray -format "%[fx:mean]" info:)
   echo "screenshot spread=$spread header_share=$header"
-  xdotool windowactivate --sync "$window" 2>/dev/null || true
-  xdotool key --window "$window" alt+F4
+  # The splash window may have had the same name; take the main window again.
+  window=$(xdotool search --onlyvisible --name "Mirax 4 - Program Analizy Danych" | tail -1)
+  xdotool windowfocus --sync "$window" 2>/dev/null || true
+  xdotool key alt+F4
   for i in $(seq 1 50); do kill -0 $pid 2>/dev/null || break; sleep 0.2; done
   if kill -0 $pid 2>/dev/null; then echo "mirax did not close"; kill $pid; exit 1; fi
   wait $pid
