@@ -1,4 +1,5 @@
-// SortColumns on a million rows: distinct keys (the usual case) and keys with many ties.
+// SortColumns on a million rows: distinct keys (the usual case), keys with many ties, and
+// the sort alone.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "sheet/data_sheet.h"
+#include "sheet/shell_sort.h"
 #include "sheet/sorting.h"
 
 namespace mirax {
@@ -64,6 +66,23 @@ void BM_SortColumnsMillionKeysWithTies(benchmark::State& state) {
     RunSort(state, keys);
 }
 BENCHMARK(BM_SortColumnsMillionKeysWithTies)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The sort alone on the same keys, without reading and writing the sheet.
+void BM_ShellSortWithFlagsMillionDistinctKeys(benchmark::State& state) {
+    std::vector<double> keys(kRows);
+    for (int r = 0; r < kRows; ++r)
+        keys[static_cast<std::size_t>(r)] = r * 0.01;
+    std::shuffle(keys.begin(), keys.end(), std::mt19937(42));
+    for (auto _ : state) {
+        std::vector<double> key = keys;
+        std::vector<std::uint8_t> flags(kRows, 1);
+        std::vector<std::vector<double>> carried(2, keys);
+        ShellSortWithFlags(key, flags, carried);
+        benchmark::DoNotOptimize(key.data());
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+BENCHMARK(BM_ShellSortWithFlagsMillionDistinctKeys)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace mirax
