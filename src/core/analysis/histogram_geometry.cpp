@@ -16,12 +16,15 @@ namespace {
 constexpr const char* kTooFewBinsMessage = "Liczba słupków powinna być większa od jednego!";
 
 // Truncation towards zero into the int range; far-off points (a steep Gauss peak) stay far
-// off instead of wrapping around, and NaN lands on `fallback`.
+// off instead of wrapping around, and NaN lands on `fallback`. A pixel that is whole but for
+// a rounding residue (19.999999999999996 for 20) counts as whole.
 int ToPixel(double value, int fallback) {
     if (std::isnan(value))
         return fallback;
     constexpr double kLimit = 1e9;
-    return static_cast<int>(std::trunc(std::clamp(value, -kLimit, kLimit)));
+    constexpr double kResidue = 1e-7;
+    const double nudged = value + (value < 0.0 ? -kResidue : kResidue);
+    return static_cast<int>(std::trunc(std::clamp(nudged, -kLimit, kLimit)));
 }
 
 }  // namespace
@@ -41,6 +44,8 @@ THistBins BinSortedValues(const std::vector<double>& sorted, int k) {
         return bins;
     const auto bin_of = [&](double v) {
         const double index = std::floor((v - min) / w + 0.5);
+        if (std::isnan(index))
+            return 0;
         return static_cast<int>(std::clamp(index, 0.0, static_cast<double>(k - 1)));
     };
     // bin_of is non-decreasing over sorted values (every rounded step is monotone), so each
