@@ -17,9 +17,10 @@ struct ConstantRow {
 inline constexpr char kConstantsErrorTitle[] = "Błąd";
 
 // The rows of a constants text. Lines end in LF or CR LF and may be of any length; the
-// text may be UTF-8 or Windows-1250 and the rows are UTF-8. Every line break starts a
-// new line, so a break at the very end adds an empty last line: "a\nb" gives one row,
-// "a\nb\n" two (the second empty), "a\nb\nc\n" two ("c" a heading), "" one empty row.
+// text may be UTF-8 or Windows-1250 (DecodeFileText) and the rows are UTF-8. Every line
+// break starts a new line, so a break at the very end adds an empty last line: "a\nb"
+// gives one row, "a\nb\n" two (the second empty), "a\nb\nc\n" two ("c" a heading), ""
+// one empty row.
 std::vector<ConstantRow> ReadConstantsTable(std::string_view text);
 
 // The rows of the file at `path` (UTF-8 path), or nothing when it cannot be opened.
