@@ -1,0 +1,7 @@
+// Fuzzes the reader of the Decado program's files (.dcd) through the file dispatcher.
+#include "fuzz_sheet_host.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    mirax::fuzz::LoadFuzzedFile(data, size, ".dcd");
+    return 0;
+}

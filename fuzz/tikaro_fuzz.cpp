@@ -1,0 +1,7 @@
+// Fuzzes the reader of the Tikaro program's files (.tkr) through the file dispatcher.
+#include "fuzz_sheet_host.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    mirax::fuzz::LoadFuzzedFile(data, size, ".tkr");
+    return 0;
+}
