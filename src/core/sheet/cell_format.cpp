@@ -294,12 +294,60 @@ std::string RoundToDecimals(double value, int decimals) {
     return out;
 }
 
+namespace {
+
+// The shown text of a value that already has at most `decimals` decimals, built from its
+// shortest text: for 1e-4 <= |value| < 1e15 with at most 15 significant digits that text is
+// also its 15-digit decimal, so the rounding route would only pad it with zeros. Loaded
+// and typed values are nearly always of this kind. False for any other value.
+bool FormatShortValue(double value, const CellFormat& f, std::string& out) {
+    double magnitude = std::fabs(value);
+    if (!(magnitude >= 1e-4 && magnitude < 1e15)) return false;
+    char buffer[40];
+    auto [end, ec] =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::fixed);
+    if (ec != std::errc()) return false;
+    const std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
+    const std::size_t point = text.find('.');
+    const std::size_t integer = point == std::string_view::npos ? text.size() : point;
+    const int decimals =
+        point == std::string_view::npos ? 0 : static_cast<int>(text.size() - point - 1);
+    if (decimals > f.decimals) return false;
+    int significant = 0;
+    for (std::size_t i = text.find_first_not_of("0."); i < text.size(); ++i) {
+        significant += text[i] != '.';
+    }
+    if (significant > kSignificantDigits) return false;
+    if (integer > static_cast<std::size_t>(f.integer_positions)) {
+        out = "#";
+        return true;
+    }
+    out.clear();
+    out.reserve(text.size() + static_cast<std::size_t>(f.decimals - decimals) + 2);
+    if (value < 0) out += '-';
+    out += text;
+    if (f.decimals > 0 && point == std::string_view::npos) out += '.';
+    out.append(static_cast<std::size_t>(f.decimals - decimals), '0');
+    return true;
+}
+
+}  // namespace
+
 std::string FormatCell(double value, std::string_view format, const CellFormat& f) {
     if (format.empty()) format = "@";
     if (f.unrounded) {
-        if (f.pattern) return FloatToPointText(value);
-        if (IntegerTextLength(value) > static_cast<std::size_t>(f.integer_positions)) return "#";
-        return FloatToPointText(value);
+        // One conversion serves both the width test and the text.
+        std::string text = FloatToPointText(value);
+        if (f.pattern) return text;
+        std::size_t integer = text.find('.');
+        if (integer == std::string::npos) integer = text.size();
+        if (!text.empty() && (text[0] == '+' || text[0] == '-')) --integer;
+        if (integer > static_cast<std::size_t>(f.integer_positions)) return "#";
+        return text;
+    }
+    if (!f.pattern) {
+        std::string out;
+        if (FormatShortValue(value, f, out)) return out;
     }
     if (f.pattern) {
         std::string pattern(format.substr(1));
