@@ -87,7 +87,11 @@ void PrepareSheetForLoad(SheetHost& host) {
 
 void NormalizeLoadedSheet(SheetHost& host) {
     TDataSheet& sheet = host.Sheet();
-    std::vector<bool> source = SourceColumns(sheet);
+    const std::vector<bool> source = SourceColumns(sheet);
+    // settled[c]: rows 0 .. settled[c] - 1 of column c already hold SetText(GetText) under
+    // the format they still have.
+    std::vector<int> settled(static_cast<std::size_t>(sheet.ColCount()), 0);
+    std::vector<std::string> formats(static_cast<std::size_t>(sheet.ColCount()));
     for (int c = 1; c < sheet.ColCount(); ++c) {
         if (!sheet.HasData(c) && sheet.GetKind(c) == 0)
             continue;
@@ -96,15 +100,22 @@ void NormalizeLoadedSheet(SheetHost& host) {
             continue;
         }
         const bool propagate = source[static_cast<std::size_t>(c)];
-        for (int r = 0; r < sheet.DataLength(c); ++r) {
+        int r = 0;
+        for (; r < sheet.DataLength(c); ++r) {
             sheet.SetText(c, r, sheet.GetText(c, r));
             if (propagate)
                 PropagateChange(sheet, c, r, false);
         }
+        settled[static_cast<std::size_t>(c)] = r;
+        formats[static_cast<std::size_t>(c)] = sheet.Format(c);
     }
     AutoFormatColumns(sheet, host.Settings().format);
     for (int c = 1; c < sheet.ColCount(); ++c) {
-        for (int r = sheet.FirstFilledRow(c, 0); r >= 0; r = sheet.FirstFilledRow(c, r + 1)) {
+        // Re-applying a format to a cell is idempotent: a cell that was just re-applied under
+        // the same format would come out unchanged, so only the rest of the column is done.
+        const std::size_t i = static_cast<std::size_t>(c);
+        const int from = formats[i] == sheet.Format(c) ? settled[i] : 0;
+        for (int r = sheet.FirstFilledRow(c, from); r >= 0; r = sheet.FirstFilledRow(c, r + 1)) {
             sheet.SetText(c, r, sheet.GetText(c, r));
         }
         sheet.RequestFitWidth(c);
