@@ -1,12 +1,40 @@
-// mirax-cli: the Mirax core from a terminal.
+// mirax-cli: the Mirax core from a terminal; output in UTF-8.
 #include <cstdio>
-#include <cstring>
+#include <string>
+#include <vector>
+
+#include "cli_host.h"
+#include "cli_options.h"
+#include "commands.h"
+#include "error.h"
 
 int main(int argc, char** argv) {
-    if (argc > 1 && std::strcmp(argv[1], "--version") == 0) {
-        std::printf("mirax-cli %s\n", MIRAX_VERSION);
-        return 0;
+    using namespace mirax::cli;
+    std::string error;
+    std::optional<Options> options =
+        ParseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!options) {
+        std::fprintf(stderr, "mirax-cli: %s\n%s", error.c_str(), UsageText());
+        return 2;
     }
-    std::fprintf(stderr, "Użycie: mirax-cli --version\n");
-    return 2;
+    try {
+        if (options->command == "version") {
+            std::printf("mirax-cli %s\n", MIRAX_VERSION);
+            return 0;
+        }
+        if (options->command == "help") {
+            std::fputs(UsageText(), stdout);
+            return 0;
+        }
+        if (options->command == "show")
+            return RunShow(*options);
+        if (options->command == "convert")
+            return RunConvert(*options);
+        if (options->command == "stats")
+            return RunStats(*options);
+        return RunFit(*options);
+    } catch (const mirax::Error& refusal) {
+        PrintError(refusal.what());
+        return 1;
+    }
 }

@@ -1,0 +1,91 @@
+// mirax-cli show: the loaded sheet as text.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "cli_host.h"
+#include "commands.h"
+#include "settings/number_text.h"
+
+namespace mirax::cli {
+
+namespace {
+
+std::string Escaped(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+            case '\n':
+                out += "\\n";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            default:
+                out += c;
+        }
+    }
+    return out;
+}
+
+bool Listed(const TDataSheet& sheet, int c) {
+    return sheet.HasData(c) || sheet.GetKind(c) != 0 || !sheet.Name(c).empty() ||
+           !sheet.Unit(c).empty();
+}
+
+void PrintColumn(const TDataSheet& sheet, int c, std::string& out) {
+    out += "column " + std::to_string(c) + ": kind=" + std::to_string(sheet.GetKind(c)) +
+           " parent1=" + std::to_string(sheet.GetParent1(c)) +
+           " parent2=" + std::to_string(sheet.GetParent2(c)) +
+           " A=" + FloatToPointText(sheet.GetParamA(c)) +
+           " B=" + FloatToPointText(sheet.GetParamB(c)) +
+           " C=" + FloatToPointText(sheet.GetParamC(c)) + "\n";
+    out += "  header: " + sheet.Header(c, kHeaderTitle) + "\n";
+    out += "  name: " + sheet.Name(c) + "\n";
+    out += "  unit: " + sheet.Unit(c) + "\n";
+    out += "  format: " + sheet.Format(c) + "\n";
+    out += "  length: " + std::to_string(sheet.DataLength(c)) + "\n";
+}
+
+}  // namespace
+
+int RunShow(const Options& options) {
+    CliHost host(SettingsOf(options), options);
+    if (!host.Load(options.files[0]))
+        return 1;
+    const TDataSheet& sheet = host.Sheet();
+    std::string out = "caption: " + host.Caption() + "\n";
+    out +=
+        "size: " + std::to_string(sheet.ColCount()) + " " + std::to_string(sheet.RowCount()) + "\n";
+    out += "comment: " + Escaped(host.Comment()) + "\n";
+    std::vector<int> columns;
+    int last_row = -1;
+    for (int c = 1; c < sheet.ColCount(); ++c) {
+        if (!Listed(sheet, c))
+            continue;
+        columns.push_back(c);
+        last_row = std::max(last_row, sheet.LastFilledRow(c));
+        PrintColumn(sheet, c, out);
+    }
+    out += "rows:\n";
+    for (int r = 0; r <= last_row; ++r) {
+        out += std::to_string(r);
+        out += sheet.IsRowActive(r) ? "\t1" : "\t0";
+        for (int c : columns) {
+            out += '\t';
+            out += sheet.GetContent(c, r);
+        }
+        out += '\n';
+        if (out.size() > (1u << 20)) {
+            std::fwrite(out.data(), 1, out.size(), stdout);
+            out.clear();
+        }
+    }
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    return 0;
+}
+
+}  // namespace mirax::cli
