@@ -158,7 +158,8 @@ void Tf_hist::Save() {
     path = WithPictureExtension(path, filter, "bmp");
     const TVarStats& stats = *stats_;
     const int bins = Bins();
-    if (!SavePicture(path, PictureSize(), [&](QPainter& painter, QSize size) {
+    if (!SavePicture(path, PictureSize(), [&](QPaintDevice& device, QSize size) {
+            QPainter painter(&device);
             HistogramView::DrawInto(stats, painter, size, bins);
         })) {
         Prompter::Current().Message(
@@ -170,7 +171,8 @@ void Tf_hist::Save() {
 void Tf_hist::CopyToClipboard() {
     const TVarStats& stats = *stats_;
     const int bins = Bins();
-    CopyPictureToClipboard(PictureSize(), [&](QPainter& painter, QSize size) {
+    CopyPictureToClipboard(PictureSize(), [&](QPaintDevice& device, QSize size) {
+        QPainter painter(&device);
         HistogramView::DrawInto(stats, painter, size, bins);
     });
 }

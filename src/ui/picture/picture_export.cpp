@@ -27,11 +27,8 @@ bool SaveSvg(QIODevice* out, QSize size, const PictureDrawing& draw) {
     svg.setViewBox(QRect(QPoint(0, 0), size));
     svg.setResolution(kDpi);
     svg.setTitle("Mirax");
-    QPainter painter;
-    if (!painter.begin(&svg))
-        return false;
-    draw(painter, size);
-    return painter.end();
+    draw(svg, size);
+    return true;
 }
 
 bool SavePdf(const QString& path, QSize size, const PictureDrawing& draw) {
@@ -41,14 +38,16 @@ bool SavePdf(const QString& path, QSize size, const PictureDrawing& draw) {
         QPageSize(QSizeF(size) * 72.0 / kDpi, QPageSize::Point, QString(), QPageSize::ExactMatch));
     pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
     pdf.setTitle("Mirax");
-    QPainter painter;
-    if (!painter.begin(&pdf))
-        return false;
-    draw(painter, size);
-    return painter.end();
+    draw(pdf, size);
+    return true;
 }
 
 }  // namespace
+
+bool IsVectorDevice(const QPaintDevice& device) {
+    return dynamic_cast<const QSvgGenerator*>(&device) ||
+           dynamic_cast<const QPdfWriter*>(&device) || dynamic_cast<const WmfDevice*>(&device);
+}
 
 PictureKind PictureKindOf(const QString& path) {
     const QString suffix = QFileInfo(path).suffix().toLower();
@@ -68,9 +67,7 @@ PictureKind PictureKindOf(const QString& path) {
 QImage RenderBitmap(QSize size, const PictureDrawing& draw) {
     QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     image.fill(Qt::white);
-    QPainter painter(&image);
-    draw(painter, image.size());
-    painter.end();
+    draw(image, image.size());
     return image;
 }
 
@@ -90,11 +87,7 @@ bool SavePicture(const QString& path, QSize size, const PictureDrawing& draw) {
             return SavePdf(path, size, draw);
         case PictureKind::kWmf: {
             WmfDevice device(size);
-            QPainter painter;
-            if (!painter.begin(&device))
-                return false;
-            draw(painter, device.Size());
-            painter.end();
+            draw(device, device.Size());
             return device.Save(path);
         }
         case PictureKind::kUnknown:

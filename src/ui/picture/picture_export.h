@@ -16,8 +16,12 @@ enum class PictureKind { kUnknown, kBmp, kPng, kSvg, kPdf, kWmf };
 // By the extension, compared without regard to case.
 PictureKind PictureKindOf(const QString& path);
 
-// Paints a picture of `size` pixels (96 per inch) into the painter it is given.
-using PictureDrawing = std::function<void(QPainter&, QSize)>;
+// Paints a picture of `size` pixels (96 per inch) on the device it is given, with a painter
+// of its own (plots bring their own painter class).
+using PictureDrawing = std::function<void(QPaintDevice&, QSize)>;
+
+// Whether the device keeps vectors (SVG, PDF, metafile), where cached bitmaps must not be used.
+bool IsVectorDevice(const QPaintDevice& device);
 
 // A white bitmap of `size` with the drawing on it.
 QImage RenderBitmap(QSize size, const PictureDrawing& draw);

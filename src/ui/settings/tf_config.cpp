@@ -12,6 +12,7 @@
 #include <chrono>
 #include <random>
 
+#include "analysis/tf_graph2.h"
 #include "analysis/tf_hist2.h"
 #include "app/prompter.h"
 #include "error.h"
@@ -161,12 +162,61 @@ void Tf_config::btn_defaultClick() {
     FillControls(TConfig());
 }
 
+namespace {
+
+// Uniform integers 0 .. 32767 divided by 32767, from a generator seeded by the clock.
+class SampleSource {
+  public:
+    SampleSource()
+        : random_(static_cast<std::uint32_t>(
+              std::chrono::system_clock::now().time_since_epoch().count())) {}
+    double Next() { return draw_(random_) / 32767.0; }
+
+  private:
+    std::mt19937 random_;
+    std::uniform_int_distribution<int> draw_{0, 32767};
+};
+
+}  // namespace
+
 void Tf_config::btn_hist_prevClick() {
-    ReadControls();
+    if (!ReadControls())
+        return;
+    SampleSource source;
+    TVarData data;
+    for (int i = 0; i < 20; ++i)
+        data.values.push_back(source.Next());
+    data.title = "Przykładowy histogram";
+    data.name = "czas";
+    data.unit = "s";
+    data.format = "##.##";
+    try {
+        Tf_hist2 preview(this, data, config_);
+        Prompter::Current().RunDialog(&preview);
+    } catch (const Error& error) {
+        // Twenty equal samples are next to impossible, but refused like any other data.
+        Prompter::Current().Message(this, "Mirax", QString::fromStdString(error.what()));
+    }
 }
 
 void Tf_config::btn_graph_prevClick() {
-    ReadControls();
+    if (!ReadControls())
+        return;
+    SampleSource source;
+    TXYData data;
+    for (int i = 0; i < 20; ++i) {
+        data.x.push_back(source.Next());
+        data.y.push_back(source.Next());
+    }
+    data.title = "Przykładowy wykres";
+    data.x_name = "czas";
+    data.x_unit = "s";
+    data.x_format = "##.##";
+    data.y_name = "droga";
+    data.y_unit = "cm";
+    data.y_format = "##.##";
+    Tf_graph2 preview(this, data, config_);
+    Prompter::Current().RunDialog(&preview);
 }
 
 }  // namespace mirax::ui

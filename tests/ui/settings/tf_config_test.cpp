@@ -12,7 +12,11 @@
 #include <QTabWidget>
 
 #include "../window_test_prompter.h"
+#include "analysis/xy_graph.h"
 #include "settings/colour_button.h"
+
+#include <qcustomplot.h>
+#include <QSlider>
 
 namespace mirax::ui {
 namespace {
@@ -153,6 +157,40 @@ TEST_F(TfConfigTest, RangeGroupShowsTheRangeKeys) {
         Tf_config dialog(nullptr, config);
         EXPECT_TRUE(Child<QRadioButton>(dialog, c.button)->isChecked()) << c.button;
     }
+}
+
+}  // namespace
+}  // namespace mirax::ui
+
+namespace mirax::ui {
+namespace {
+
+TEST(TfConfigPreviews, ShowSampleWindowsDrawnWithTheEnteredValues) {
+    testing::WindowTestPrompter prompter;
+    Tf_config dialog(nullptr, TConfig());
+    dialog.findChild<QLineEdit*>("ed_hist_bin_max")->setText("14");
+    dialog.findChild<QCheckBox*>("cb_graph_reversed_y")->setChecked(true);
+    int bin_max = 0;
+    bool reversed = false;
+    prompter.on_dialogs.push_back(
+        [&](QDialog* d) { bin_max = d->findChild<QSlider*>("trb")->maximum(); });
+    prompter.on_dialogs.push_back([&](QDialog* d) {
+        reversed = d->findChild<TxyGraph*>("xyg")->Plot()->yAxis->rangeReversed();
+    });
+    dialog.btn_hist_prevClick();
+    dialog.btn_graph_prevClick();
+    ASSERT_EQ(prompter.dialog_titles.size(), 2u);
+    EXPECT_EQ(prompter.dialog_titles[0], QString::fromUtf8("Przykładowy histogram: czas [s]"));
+    EXPECT_EQ(prompter.dialog_titles[1],
+              QString::fromUtf8("Przykładowy wykres: Zależność droga (czas)"));
+    EXPECT_EQ(bin_max, 14);
+    EXPECT_TRUE(reversed);
+    // An invalid integer stops the preview with the conversion error.
+    dialog.findChild<QLineEdit*>("ed_rowcount")->setText("x1");
+    dialog.btn_graph_prevClick();
+    EXPECT_EQ(prompter.dialog_titles.size(), 2u);
+    ASSERT_EQ(prompter.boxes.size(), 1u);
+    EXPECT_EQ(prompter.boxes[0].text, "'x1' is not a valid integer value");
 }
 
 }  // namespace

@@ -1,0 +1,46 @@
+// Settings to plot properties, in the order the plot expects them.
+#include "analysis/graph_settings.h"
+
+namespace mirax::ui {
+
+using Axis = TxyGraph::Axis;
+
+void ApplyRanges(TxyGraph& graph, const TGraphRanges& ranges) {
+    graph.SetAutoSizing(Axis::kX, ranges.x.autosizing);
+    graph.SetAutoSizing(Axis::kY, ranges.y.autosizing);
+    graph.SetAxisRange(Axis::kX, ranges.x.min, ranges.x.max);
+    graph.SetAxisRange(Axis::kY, ranges.y.min, ranges.y.max);
+}
+
+void ApplyPlotSettings(TxyGraph& graph, const TConfig& s) {
+    graph.SetMargins(s.graph_top_margin, s.graph_bottom_margin, s.graph_left_margin,
+                     s.graph_right_margin);
+    graph.SetPrintOffsets(s.graph_print_x_offset, s.graph_print_y_offset);
+    graph.SetPrintScale(s.graph_print_scale_pct);
+    graph.SetAxesColour(s.graph_axes_color);
+    graph.SetBackgroundColour(s.graph_background_color);
+    graph.SetCrossColour(s.graph_cross_color);
+    graph.SetGridColour(s.graph_grid_color);
+    graph.SetMarginColour(s.graph_margin_color);
+    graph.SetCross(true, 5);
+    graph.SetGridStyle(s.graph_grid_style);
+    graph.SetSteps(s.graph_min_steps, s.graph_max_steps);
+    graph.SetStepSize(Axis::kX, s.graph_x_step_size);
+    graph.SetStepSize(Axis::kY, s.graph_y_step_size);
+    graph.SetCurveStyle(s.graph_reg_style);
+    graph.SetCurveColour(s.graph_reg_color);
+    graph.SetPointColour(s.graph_point_color);
+    graph.SetPointSize(s.graph_point_size);
+    graph.SetPointShape(s.graph_point_shape);
+    graph.SetTickLength(s.graph_tick_length);
+    graph.SetPrintBackground(s.graph_print_bg);
+    graph.SetShowTicks(s.graph_show_ticks);
+    graph.SetGridlines(Axis::kX, s.graph_gridlines_x);
+    graph.SetReversed(Axis::kX, s.graph_reversed_x);
+    graph.SetGridlines(Axis::kY, s.graph_gridlines_y);
+    graph.SetReversed(Axis::kY, s.graph_reversed_y);
+    graph.SetAutoStepping(Axis::kX, true);
+    graph.SetAutoStepping(Axis::kY, true);
+}
+
+}  // namespace mirax::ui

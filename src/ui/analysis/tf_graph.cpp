@@ -1,0 +1,259 @@
+// The graph window: construction order, settings, fits, mouse position and exports.
+#include "analysis/tf_graph.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "analysis/graph_settings.h"
+#include "analysis/picture_names.h"
+#include "analysis/tf_mousepos.h"
+#include "analysis/tf_report.h"
+#include "analysis/toolbar_toggle.h"
+#include "analysis/xy_graph.h"
+#include "app/prompter.h"
+#include "settings/tf_config.h"
+#include "sheet/cell_format.h"
+
+namespace mirax::ui {
+
+namespace {
+
+QString Text(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+QToolButton* NewToolButton(const char* name, const char* caption, const QIcon& icon) {
+    auto* button = new QToolButton;
+    button->setObjectName(name);
+    button->setText(QString::fromUtf8(caption));
+    button->setIcon(icon);
+    return button;
+}
+
+}  // namespace
+
+Tf_graph::Tf_graph(QWidget* owner, const TXYData& data, const TConfig& settings)
+    : QMainWindow(owner), settings_(settings) {
+    setObjectName("Tf_graph");
+    setAttribute(Qt::WA_DeleteOnClose);
+    xyg_ = new TxyGraph;
+    setCentralWidget(xyg_);
+    connect(xyg_, &TxyGraph::TooManyPoints, this, &Tf_graph::xygTooManyPoints);
+    connect(xyg_, &TxyGraph::MouseMoved, this, &Tf_graph::xygMouseMove);
+    connect(xyg_, &TxyGraph::MousePressed, this, &Tf_graph::xygMouseMove);
+    BuildToolbar();
+    BuildMenu();
+    resize(640, 480);
+
+    setWindowTitle(Text(data.title + " - Zależność " + data.y_name + " (" + data.x_name + ")"));
+    xyg_->SetTitle(Text("Badanie zależności " + data.y_name + " (" + data.x_name + ")"));
+    xyg_->Suspend();
+    xyg_->ClearSeries();
+    xyg_->SetCurve(TxyGraph::CurveKind::kNone);
+    const int count = data.Count();
+    for (int i = 0; i < count && !too_many_; ++i)
+        xyg_->AddPoint(data.x[i], data.y[i]);
+    xyg_->SetAxisTitle(TxyGraph::Axis::kX, Text(data.x_name + " [" + data.x_unit + "]"));
+    xyg_->SetAxisTitle(TxyGraph::Axis::kY, Text(data.y_name + " [" + data.y_unit + "]"));
+    xyg_->Resume();
+    ApplyConfig(settings);
+    x_format_ = data.x_format;
+    y_format_ = data.y_format;
+    line_ = FitLine(data);
+    parabola_ = FitParabola(data);
+}
+
+Tf_graph::~Tf_graph() = default;
+
+void Tf_graph::BuildToolbar() {
+    auto* tools = new QToolBar(QString::fromUtf8("Narzędzia wykresu"));
+    tools->setObjectName("tb_tools");
+    QToolButton* lin = NewToolButton("btn_reg_lin", "Regresja &liniowa",
+                                     style()->standardIcon(QStyle::SP_ArrowUp));
+    QToolButton* quadr = NewToolButton("btn_reg_quadr", "Regr. &kwadratowa",
+                                       style()->standardIcon(QStyle::SP_BrowserReload));
+    QToolButton* config = NewToolButton("btn_config", "K&onfiguracja",
+                                        style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    config->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    btn_delreg_ = NewToolButton("btn_delreg", "Usuń linię regresji",
+                                style()->standardIcon(QStyle::SP_DialogDiscardButton));
+    connect(lin, &QToolButton::clicked, this, &Tf_graph::mnu_reg_linClick);
+    connect(quadr, &QToolButton::clicked, this, &Tf_graph::mnu_reg_quadrClick);
+    connect(config, &QToolButton::clicked, this, &Tf_graph::btn_configClick);
+    connect(btn_delreg_, &QToolButton::clicked, this, &Tf_graph::mnu_delregClick);
+    tools->addWidget(lin);
+    tools->addWidget(quadr);
+    tools->addWidget(config);
+    btn_delreg_action_ = tools->addWidget(btn_delreg_);
+    btn_delreg_action_->setObjectName("btn_delreg_action");
+    btn_delreg_action_->setVisible(false);
+    auto* pm_toggle = new QMenu(tools);
+    pm_toggle->setObjectName("pm_toggle");
+    QAction* mnu_toggle = pm_toggle->addAction(QString());
+    mnu_toggle->setObjectName("mnu_toggle");
+    connect(mnu_toggle, &QAction::triggered, this, &Tf_graph::mnu_toggleClick);
+    tools->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(tools, &QToolBar::customContextMenuRequested, pm_toggle,
+            [tools, pm_toggle](const QPoint& at) { pm_toggle->popup(tools->mapToGlobal(at)); });
+    toggle_ = std::make_unique<ToolbarToggle>(std::vector<QToolButton*>{lin, quadr, btn_delreg_},
+                                              mnu_toggle);
+    addToolBar(Qt::TopToolBarArea, tools);
+}
+
+void Tf_graph::BuildMenu() {
+    mnu_graph_ = menuBar()->addMenu(QString::fromUtf8("&Wykres"));
+    mnu_graph_->setObjectName("mnu_graph");
+    auto add = [this](const char* name, const char* caption, const char* keys,
+                      void (Tf_graph::*handler)()) {
+        QAction* action =
+            mnu_graph_->addAction(QString::fromUtf8(caption), QKeySequence(keys), this, handler);
+        action->setObjectName(name);
+        return action;
+    };
+    add("mnu_reg_lin", "Dopasuj regresję &liniową", "Ctrl+L", &Tf_graph::mnu_reg_linClick);
+    add("mnu_reg_quadr", "Dopasuj regresję &kwadratową", "Ctrl+K", &Tf_graph::mnu_reg_quadrClick);
+    mnu_delreg_ = add("mnu_delreg", "&Usuń linię regresji", "Ctrl+U", &Tf_graph::mnu_delregClick);
+    mnu_delreg_->setEnabled(false);
+    mnu_mousepos_ =
+        add("mnu_mousepos", "Podawaj pozycję &myszy", "Ctrl+M", &Tf_graph::mnu_mouseposClick);
+    mnu_mousepos_->setCheckable(true);
+}
+
+void Tf_graph::ApplyConfig(const TConfig& settings) {
+    settings_ = settings;
+    xyg_->Suspend();
+    try {
+        ApplyRanges(*xyg_, GraphWindowRanges(settings_, xyg_->Extent()));
+        ApplyPlotSettings(*xyg_, settings_);
+        // Re-applying the curve kind redraws it in the new style.
+        xyg_->SetCurve(xyg_->Curve(),
+                       xyg_->Curve() == TxyGraph::CurveKind::kParabola ? parabola_.a : 0.0,
+                       xyg_->Curve() == TxyGraph::CurveKind::kParabola ? parabola_.b : line_.a,
+                       xyg_->Curve() == TxyGraph::CurveKind::kParabola ? parabola_.c : line_.b);
+        if (settings_.tb_short)
+            toggle_->SetCollapsed(true);
+    } catch (...) {
+        // What was applied stays; the plot is redrawn below.
+    }
+    xyg_->Resume();
+}
+
+void Tf_graph::ShowFit(bool ok, const std::string& report, const char* impossible,
+                       const char* caption, int kind, double a, double b, double c) {
+    if (!ok) {
+        Prompter::Current().Message(this, "Niestety!", QString::fromUtf8(impossible));
+        return;
+    }
+    Tf_report window(this);
+    window.setWindowTitle(QString::fromUtf8(caption));
+    window.SetText(Text(report));
+    const int result = Prompter::Current().RunDialog(&window);
+    if (result == Tf_report::kDraw) {
+        xyg_->SetCurve(static_cast<TxyGraph::CurveKind>(kind), a, b, c);
+        btn_delreg_action_->setVisible(true);
+        mnu_delreg_->setEnabled(true);
+    } else if (result == Tf_report::kPrint) {
+        PrintReportText(this, window.windowTitle(), window.Text());
+    }
+}
+
+void Tf_graph::mnu_reg_linClick() {
+    ShowFit(line_.ok, line_.report,
+            "Dopasowanie regresji liniowej do tego zestawu danych jest niemożliwe.\n",
+            "Przybliżenie zależnością liniową", static_cast<int>(TxyGraph::CurveKind::kLine), 0.0,
+            line_.a, line_.b);
+}
+
+void Tf_graph::mnu_reg_quadrClick() {
+    ShowFit(parabola_.ok, parabola_.report,
+            "Dopasowanie regresji kwadratowej do tego zestawu danych jest niemożliwe.\n",
+            "Przybliżenie zależnością kwadratową", static_cast<int>(TxyGraph::CurveKind::kParabola),
+            parabola_.a, parabola_.b, parabola_.c);
+}
+
+void Tf_graph::mnu_delregClick() {
+    xyg_->SetCurve(TxyGraph::CurveKind::kNone);
+    btn_delreg_action_->setVisible(false);
+    mnu_delreg_->setEnabled(false);
+}
+
+void Tf_graph::mnu_mouseposClick() {
+    // The action has already flipped its check mark; act on the state before the click.
+    const bool was_checked = !mnu_mousepos_->isChecked();
+    if (was_checked) {
+        Tf_mousepos::Instance().hide();
+    } else {
+        Tf_mousepos::Instance().show();
+    }
+}
+
+void Tf_graph::xygMouseMove(QPoint pixel) {
+    if (!mnu_mousepos_->isChecked())
+        return;
+    const TxyGraph::Nearest nearest = xyg_->NearestPoint(pixel);
+    auto pair = [this](double x, double y) {
+        return Text("( " + FormatCell(x, x_format_) + " ; " + FormatCell(y, y_format_) + " )");
+    };
+    if (nearest.inside) {
+        Tf_mousepos::Instance().SetTexts(pair(nearest.x, nearest.y),
+                                         pair(nearest.point_x, nearest.point_y),
+                                         QString::number(nearest.index));
+    } else {
+        Tf_mousepos::Instance().SetTexts(pair(nearest.x, nearest.y),
+                                         QString::fromUtf8("Poza obszarem"),
+                                         QString::fromUtf8("Brak danych"));
+    }
+}
+
+void Tf_graph::xygTooManyPoints() {
+    too_many_ = true;
+    Prompter::Current().Message(this, QString::fromUtf8("Błąd!"),
+                                QString::fromUtf8("Za dużo punktów!"));
+    close();
+}
+
+void Tf_graph::btn_configClick() {
+    Tf_config dialog(this, settings_);
+    dialog.SelectPage(Tf_config::kGraphPage);
+    if (Prompter::Current().RunDialog(&dialog) == QDialog::Accepted)
+        ApplyConfig(dialog.Config());
+}
+
+void Tf_graph::mnu_toggleClick() {
+    toggle_->Toggle();
+}
+
+void Tf_graph::Save() {
+    QString filter;
+    QString path =
+        Prompter::Current().SaveFileName(this, QString::fromUtf8("Zapis wykresu do pliku..."),
+                                         windowTitle(), GraphSaveFilter(), &filter);
+    if (path.isEmpty())
+        return;
+    path = WithPictureExtension(path, filter, "wmf");
+    if (!xyg_->SavePicture(path)) {
+        Prompter::Current().Message(
+            this, "Problem",
+            QString::fromUtf8("Próba zapisu danych do pliku ") + path + " nie powiodła się.");
+    }
+}
+
+void Tf_graph::CopyToClipboard() {
+    xyg_->CopyToClipboard();
+}
+
+void Tf_graph::Print() {
+    QPrinter printer;
+    QPrintDialog dialog(&printer, this);
+    if (Prompter::Current().RunDialog(&dialog) != QDialog::Accepted)
+        return;
+    printer.setDocName(windowTitle());
+    xyg_->Print(printer);
+}
+
+}  // namespace mirax::ui

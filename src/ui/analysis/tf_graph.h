@@ -1,0 +1,76 @@
+// Tf_graph: the graph window of two variables with its fits, mouse position and exports.
+#pragma once
+
+#include <QMainWindow>
+
+#include <memory>
+#include <string>
+
+#include "analysis/regression.h"
+#include "settings/config.h"
+
+class QAction;
+class QMenu;
+class QToolBar;
+class QToolButton;
+
+namespace mirax::ui {
+
+class ToolbarToggle;
+class TxyGraph;
+
+class Tf_graph : public QMainWindow {
+    Q_OBJECT
+  public:
+    // Caption title + " - Zależność " + y name + " (" + x name + ")"; the points, axis titles,
+    // settings, and both fits computed once.
+    Tf_graph(QWidget* owner, const TXYData& data, const TConfig& settings);
+    ~Tf_graph() override;
+
+    // Replaces the window's settings copy and applies it; failures are swallowed and the plot
+    // is redrawn with what was applied.
+    void ApplyConfig(const TConfig& settings);
+
+    const TConfig& Settings() const { return settings_; }
+    const TLineFit& LineFit() const { return line_; }
+    const TParabolaFit& ParabolaFit() const { return parabola_; }
+    TxyGraph* Graph() const { return xyg_; }
+    QMenu* GraphMenu() const { return mnu_graph_; }  // "&Wykres", for merging
+
+    void mnu_reg_linClick();
+    void mnu_reg_quadrClick();
+    void mnu_delregClick();
+    void mnu_mouseposClick();
+    void btn_configClick();
+    void mnu_toggleClick();
+    void xygMouseMove(QPoint pixel);
+    void xygTooManyPoints();
+
+    // The main window's Save, Copy and Print.
+    void Save();
+    void CopyToClipboard();
+    void Print();
+
+  private:
+    void BuildToolbar();
+    void BuildMenu();
+    // The report of a fit, and its curve on "&Linia regresji".
+    void ShowFit(bool ok, const std::string& report, const char* impossible, const char* caption,
+                 int kind, double a, double b, double c);
+
+    TConfig settings_;
+    TLineFit line_;
+    TParabolaFit parabola_;
+    std::string x_format_;
+    std::string y_format_;
+    TxyGraph* xyg_ = nullptr;
+    QToolButton* btn_delreg_ = nullptr;
+    QAction* btn_delreg_action_ = nullptr;
+    QAction* mnu_delreg_ = nullptr;
+    QAction* mnu_mousepos_ = nullptr;
+    QMenu* mnu_graph_ = nullptr;
+    std::unique_ptr<ToolbarToggle> toggle_;
+    bool too_many_ = false;
+};
+
+}  // namespace mirax::ui

@@ -1,0 +1,27 @@
+// Tf_graph2: the graph preview of the settings dialog, shown modally.
+#pragma once
+
+#include <QDialog>
+
+#include "analysis/regression.h"
+#include "settings/config.h"
+
+namespace mirax::ui {
+
+class TxyGraph;
+
+// The plot alone: caption title + ": Zależność " + y name + " (" + x name + ")", the preview's
+// range rules, and always the straight line through the points as the fitted curve.
+class Tf_graph2 : public QDialog {
+    Q_OBJECT
+  public:
+    Tf_graph2(QWidget* owner, const TXYData& data, const TConfig& settings);
+
+    TxyGraph* Graph() const { return xyg_; }
+
+  private:
+    TxyGraph* xyg_ = nullptr;
+    bool too_many_ = false;
+};
+
+}  // namespace mirax::ui

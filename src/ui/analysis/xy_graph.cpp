@@ -1,0 +1,477 @@
+// TxyGraph over QCustomPlot: series, fitted curve, axes, cross at zero, exports and printing.
+#include "analysis/xy_graph.h"
+
+#include <qcustomplot.h>
+#include <QPrinter>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+#include "analysis/gdi_drawing.h"
+#include "picture/picture_export.h"
+#include "settings/colour_button.h"
+
+namespace mirax::ui {
+
+namespace {
+
+// Fixed steps that would give more ticks than this fall back to automatic stepping.
+constexpr double kMaxFixedTicks = 1000.0;
+constexpr int kParabolaSamples = 400;
+
+QPen Pen(std::uint32_t colour, int style = 0) {
+    QPen pen(ToQColor(colour), 0, LineStyle(style));
+    pen.setCosmetic(true);
+    return pen;
+}
+
+}  // namespace
+
+// The short unit vectors drawn from the point (0, 0) along both axes, when it is in view.
+class CrossAtZero : public QCPLayerable {
+  public:
+    explicit CrossAtZero(QCustomPlot* plot) : QCPLayerable(plot) {}
+
+    bool on = true;
+    int length = 5;
+    QColor colour = Qt::red;
+
+  protected:
+    void applyDefaultAntialiasingHint(QCPPainter* painter) const override {
+        painter->setAntialiasing(false);
+    }
+    QRect clipRect() const override { return mParentPlot->axisRect()->rect(); }
+    void draw(QCPPainter* painter) override {
+        if (!on)
+            return;
+        const double px = mParentPlot->xAxis->coordToPixel(0.0);
+        const double py = mParentPlot->yAxis->coordToPixel(0.0);
+        if (!mParentPlot->axisRect()->rect().contains(QPoint(qRound(px), qRound(py))))
+            return;
+        const double sx = mParentPlot->xAxis->rangeReversed() ? -1.0 : 1.0;
+        const double sy = mParentPlot->yAxis->rangeReversed() ? 1.0 : -1.0;
+        painter->setPen(QPen(colour, 0));
+        painter->drawLine(QPointF(px, py), QPointF(px + sx * length, py));
+        painter->drawLine(QPointF(px, py), QPointF(px, py + sy * length));
+    }
+};
+
+TxyGraph::TxyGraph(QWidget* parent) : QWidget(parent) {
+    setObjectName("xyg");
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    plot_ = new QCustomPlot(this);
+    plot_->setMouseTracking(true);
+    plot_->setNotAntialiasedElements(QCP::aeAll);
+    layout->addWidget(plot_);
+    plot_->axisRect()->setAutoMargins(QCP::msNone);
+    points_ = plot_->addGraph();
+    points_->setLineStyle(QCPGraph::lsNone);
+    curve_ = plot_->addGraph();
+    curve_->setLineStyle(QCPGraph::lsLine);
+    curve_->setVisible(false);
+    title_ = new QCPItemText(plot_);
+    title_->setClipToAxisRect(false);
+    title_->position->setType(QCPItemPosition::ptAxisRectRatio);
+    title_->position->setCoords(0.5, 0.0);
+    title_->setPositionAlignment(Qt::AlignBottom | Qt::AlignHCenter);
+    title_->setPadding(QMargins(0, 0, 0, 6));
+    QFont bold = title_->font();
+    bold.setBold(true);
+    title_->setFont(bold);
+    cross_ = new CrossAtZero(plot_);
+    for (QCPAxis* axis : {plot_->xAxis, plot_->yAxis})
+        axis->grid()->setSubGridVisible(false);
+    connect(plot_->xAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), this,
+            [this] { UpdateCurve(); });
+    connect(plot_, &QCustomPlot::mouseMove, this,
+            [this](QMouseEvent* event) { emit MouseMoved(event->pos()); });
+    connect(plot_, &QCustomPlot::mousePress, this,
+            [this](QMouseEvent* event) { emit MousePressed(event->pos()); });
+    SetPointShape(0);
+    SetMargins(30, 40, 55, 15);
+}
+
+TxyGraph::~TxyGraph() = default;
+
+void TxyGraph::Suspend() {
+    ++suspended_;
+}
+
+void TxyGraph::Resume() {
+    if (suspended_ > 0)
+        --suspended_;
+    Redraw();
+}
+
+void TxyGraph::ClearSeries() {
+    x_.clear();
+    y_.clear();
+    index_.reset();
+    points_dirty_ = true;
+    Redraw();
+}
+
+void TxyGraph::AddPoint(double x, double y) {
+    if (PointCount() >= kMaxPoints) {
+        emit TooManyPoints();
+        return;
+    }
+    x_.push_back(x);
+    y_.push_back(y);
+    index_.reset();
+    points_dirty_ = true;
+    Redraw();
+}
+
+TDataExtent TxyGraph::Extent() const {
+    return ExtentOf(x_, y_);
+}
+
+void TxyGraph::FlushPoints() {
+    if (!points_dirty_)
+        return;
+    points_dirty_ = false;
+    points_->setData(QVector<double>(x_.begin(), x_.end()), QVector<double>(y_.begin(), y_.end()));
+}
+
+void TxyGraph::SetPointColour(std::uint32_t colour) {
+    QCPScatterStyle style = points_->scatterStyle();
+    style.setPen(Pen(colour));
+    if (style.brush().style() != Qt::NoBrush)
+        style.setBrush(ToQColor(colour));
+    points_->setScatterStyle(style);
+    points_->setPen(Pen(colour));
+    Redraw();
+}
+
+void TxyGraph::SetPointSize(int size) {
+    point_size_ = std::clamp(size, 1, 200);
+    QCPScatterStyle style = points_->scatterStyle();
+    style.setSize(point_size_);
+    points_->setScatterStyle(style);
+    Redraw();
+}
+
+void TxyGraph::SetPointShape(int shape) {
+    point_shape_ = shape;
+    const QPen pen = points_->pen();
+    const QBrush fill(pen.color());
+    points_->setLineStyle(shape == 4 ? QCPGraph::lsLine : QCPGraph::lsNone);
+    switch (shape) {
+        case 0:
+            points_->setScatterStyle(
+                QCPScatterStyle(QCPScatterStyle::ssSquare, pen, fill, point_size_));
+            break;
+        case 1:
+            points_->setScatterStyle(
+                QCPScatterStyle(QCPScatterStyle::ssDisc, pen, fill, point_size_));
+            break;
+        case 2:
+            points_->setScatterStyle(
+                QCPScatterStyle(QCPScatterStyle::ssDiamond, pen, fill, point_size_));
+            break;
+        case 3:
+            points_->setScatterStyle(
+                QCPScatterStyle(QCPScatterStyle::ssCross, pen, Qt::NoBrush, point_size_));
+            break;
+        default:
+            points_->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssNone));
+            break;
+    }
+    Redraw();
+}
+
+void TxyGraph::SetCurve(CurveKind kind, double a, double b, double c) {
+    curve_kind_ = kind;
+    a_ = a;
+    b_ = b;
+    c_ = c;
+    UpdateCurve();
+    Redraw();
+}
+
+void TxyGraph::SetCurveColour(std::uint32_t colour) {
+    QPen pen = curve_->pen();
+    pen.setColor(ToQColor(colour));
+    curve_->setPen(pen);
+    Redraw();
+}
+
+void TxyGraph::SetCurveStyle(int style) {
+    QPen pen = curve_->pen();
+    pen.setStyle(LineStyle(style));
+    pen.setCosmetic(true);
+    curve_->setPen(pen);
+    Redraw();
+}
+
+void TxyGraph::UpdateCurve() {
+    if (curve_kind_ == CurveKind::kNone) {
+        curve_->data()->clear();
+        curve_->setVisible(false);
+        return;
+    }
+    const QCPRange range = plot_->xAxis->range();
+    const int samples = curve_kind_ == CurveKind::kLine ? 2 : kParabolaSamples;
+    QVector<double> xs, ys;
+    for (int i = 0; i < samples; ++i) {
+        const double x = range.lower + range.size() * i / (samples - 1);
+        xs << x;
+        ys << (a_ * x + b_) * x + c_;
+    }
+    curve_->setData(xs, ys, true);
+    curve_->setVisible(true);
+}
+
+QCPAxis* TxyGraph::AxisOf(Axis axis) const {
+    return axis == Axis::kX ? plot_->xAxis : plot_->yAxis;
+}
+
+void TxyGraph::SetAxisTitle(Axis axis, const QString& title) {
+    AxisOf(axis)->setLabel(title);
+}
+
+QString TxyGraph::AxisTitle(Axis axis) const {
+    return AxisOf(axis)->label();
+}
+
+void TxyGraph::SetAxisRange(Axis axis, double min, double max) {
+    AxisOf(axis)->setRange(min, max);
+    Redraw();
+}
+
+double TxyGraph::AxisMin(Axis axis) const {
+    return AxisOf(axis)->range().lower;
+}
+
+double TxyGraph::AxisMax(Axis axis) const {
+    return AxisOf(axis)->range().upper;
+}
+
+void TxyGraph::SetStepSize(Axis axis, double step) {
+    step_[axis == Axis::kX ? 0 : 1] = step;
+    Redraw();
+}
+
+void TxyGraph::SetAutoSizing(Axis axis, bool on) {
+    auto_size_[axis == Axis::kX ? 0 : 1] = on;
+    Redraw();
+}
+
+void TxyGraph::SetAutoStepping(Axis axis, bool on) {
+    auto_step_[axis == Axis::kX ? 0 : 1] = on;
+    Redraw();
+}
+
+void TxyGraph::SetGridlines(Axis axis, bool on) {
+    AxisOf(axis)->grid()->setVisible(on);
+    Redraw();
+}
+
+void TxyGraph::SetReversed(Axis axis, bool on) {
+    AxisOf(axis)->setRangeReversed(on);
+    Redraw();
+}
+
+void TxyGraph::SetTitle(const QString& title) {
+    title_->setText(title);
+    Redraw();
+}
+
+QString TxyGraph::Title() const {
+    return title_->text();
+}
+
+void TxyGraph::SetMargins(int top, int bottom, int left, int right) {
+    plot_->axisRect()->setMargins(
+        QMargins(std::max(0, left), std::max(0, top), std::max(0, right), std::max(0, bottom)));
+    Redraw();
+}
+
+void TxyGraph::SetTickLength(int length) {
+    tick_length_ = std::clamp(length, 0, 1000);
+    ApplyTicks();
+}
+
+void TxyGraph::SetShowTicks(bool on) {
+    show_ticks_ = on;
+    ApplyTicks();
+}
+
+void TxyGraph::ApplyTicks() {
+    const int length = show_ticks_ ? tick_length_ : 0;
+    for (QCPAxis* axis : {plot_->xAxis, plot_->yAxis}) {
+        axis->setTickLength(0, length);
+        axis->setSubTickLength(0, length / 2);
+    }
+    Redraw();
+}
+
+void TxyGraph::SetAxesColour(std::uint32_t colour) {
+    for (QCPAxis* axis : {plot_->xAxis, plot_->yAxis}) {
+        axis->setBasePen(Pen(colour));
+        axis->setTickPen(Pen(colour));
+        axis->setSubTickPen(Pen(colour));
+        axis->setLabelColor(ToQColor(colour));
+        axis->setTickLabelColor(ToQColor(colour));
+    }
+    Redraw();
+}
+
+void TxyGraph::SetBackgroundColour(std::uint32_t colour) {
+    background_colour_ = colour;
+    plot_->axisRect()->setBackground(QBrush(ToQColor(colour)));
+    Redraw();
+}
+
+void TxyGraph::SetCrossColour(std::uint32_t colour) {
+    cross_->colour = ToQColor(colour);
+    Redraw();
+}
+
+void TxyGraph::SetGridColour(std::uint32_t colour) {
+    for (QCPAxis* axis : {plot_->xAxis, plot_->yAxis}) {
+        QPen pen = axis->grid()->pen();
+        pen.setColor(ToQColor(colour));
+        pen.setCosmetic(true);
+        axis->grid()->setPen(pen);
+    }
+    Redraw();
+}
+
+void TxyGraph::SetMarginColour(std::uint32_t colour) {
+    margin_colour_ = colour;
+    plot_->setBackground(QBrush(ToQColor(colour)));
+    Redraw();
+}
+
+void TxyGraph::SetCross(bool on, int length) {
+    cross_->on = on;
+    cross_->length = length;
+    Redraw();
+}
+
+void TxyGraph::SetGridStyle(int style) {
+    for (QCPAxis* axis : {plot_->xAxis, plot_->yAxis}) {
+        QPen pen = axis->grid()->pen();
+        pen.setStyle(LineStyle(style));
+        axis->grid()->setPen(pen);
+    }
+    Redraw();
+}
+
+void TxyGraph::SetSteps(int min_steps, int max_steps) {
+    min_steps_ = std::clamp(min_steps, 1, 100);
+    max_steps_ = std::clamp(max_steps, min_steps_, 100);
+    Redraw();
+}
+
+void TxyGraph::SetPrintOffsets(int x_percent, int y_percent) {
+    print_x_ = x_percent;
+    print_y_ = y_percent;
+}
+
+void TxyGraph::SetPrintScale(int percent) {
+    print_scale_ = percent;
+}
+
+void TxyGraph::SetPrintBackground(bool on) {
+    print_background_ = on;
+}
+
+void TxyGraph::UpdateTickers() {
+    for (int i = 0; i < 2; ++i) {
+        QCPAxis* axis = AxisOf(i == 0 ? Axis::kX : Axis::kY);
+        const double step = std::abs(step_[i]);
+        const double span = axis->range().size();
+        if (!auto_step_[i] && step > 0.0 && std::isfinite(step) && span / step <= kMaxFixedTicks) {
+            auto fixed = QSharedPointer<QCPAxisTickerFixed>::create();
+            fixed->setTickStep(step);
+            fixed->setScaleStrategy(QCPAxisTickerFixed::ssNone);
+            axis->setTicker(fixed);
+        } else {
+            auto ticker = QSharedPointer<QCPAxisTicker>::create();
+            ticker->setTickCount(std::clamp(8, min_steps_, max_steps_));
+            axis->setTicker(ticker);
+        }
+    }
+}
+
+void TxyGraph::Redraw() {
+    if (suspended_ > 0)
+        return;
+    FlushPoints();
+    if (!x_.empty()) {
+        if (auto_size_[0])
+            points_->rescaleKeyAxis(false);
+        if (auto_size_[1])
+            points_->rescaleValueAxis(false);
+    }
+    UpdateTickers();
+    UpdateCurve();
+    plot_->replot(QCustomPlot::rpQueuedReplot);
+}
+
+TxyGraph::Nearest TxyGraph::NearestPoint(QPoint pixel) const {
+    Nearest nearest;
+    const QPoint at = plot_->mapFrom(this, pixel);
+    nearest.x = plot_->xAxis->pixelToCoord(at.x());
+    nearest.y = plot_->yAxis->pixelToCoord(at.y());
+    nearest.inside = plot_->axisRect()->rect().contains(at);
+    if (x_.empty())
+        return nearest;
+    if (!index_)
+        index_ = std::make_unique<TPointIndex>(x_, y_);
+    const QRect area = plot_->axisRect()->rect();
+    const double sx = area.width() / std::max(plot_->xAxis->range().size(), 1e-300);
+    const double sy = area.height() / std::max(plot_->yAxis->range().size(), 1e-300);
+    const long long i = index_->Nearest(nearest.x, nearest.y, sx, sy);
+    if (i < 0)
+        return nearest;
+    nearest.index = i + 1;
+    nearest.point_x = x_[static_cast<std::size_t>(i)];
+    nearest.point_y = y_[static_cast<std::size_t>(i)];
+    return nearest;
+}
+
+void TxyGraph::Render(QPaintDevice& device, QSize size) const {
+    QCPPainter painter(&device);
+    if (IsVectorDevice(device))
+        painter.setMode(QCPPainter::pmVectorized);
+    plot_->toPainter(&painter, size.width(), size.height());
+}
+
+bool TxyGraph::SavePicture(const QString& path) const {
+    return ui::SavePicture(path, plot_->size(),
+                           [this](QPaintDevice& device, QSize size) { Render(device, size); });
+}
+
+void TxyGraph::CopyToClipboard() const {
+    CopyPictureToClipboard(plot_->size(),
+                           [this](QPaintDevice& device, QSize size) { Render(device, size); });
+}
+
+void TxyGraph::Print(QPrinter& printer) const {
+    QCPPainter painter;
+    if (!painter.begin(&printer))
+        return;
+    painter.setMode(QCPPainter::pmVectorized);
+    const QSize plot_size = plot_->size().expandedTo(QSize(1, 1));
+    const double width = printer.width() * print_scale_ / 100.0;
+    const double height = width * plot_size.height() / plot_size.width();
+    painter.translate(printer.width() * print_x_ / 100.0, printer.height() * print_y_ / 100.0);
+    painter.scale(width / plot_size.width(), height / plot_size.height());
+    // Without the background the page shows white where the screen shows colours.
+    if (!print_background_) {
+        plot_->axisRect()->setBackground(QBrush(Qt::white));
+        plot_->setBackground(QBrush(Qt::white));
+    }
+    plot_->toPainter(&painter, plot_size.width(), plot_size.height());
+    plot_->axisRect()->setBackground(QBrush(ToQColor(background_colour_)));
+    plot_->setBackground(QBrush(ToQColor(margin_colour_)));
+    painter.end();
+}
+
+}  // namespace mirax::ui

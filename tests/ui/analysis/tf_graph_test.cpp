@@ -1,0 +1,219 @@
+// Tf_graph: construction, ranges, fits and their refusals, curve, mouse position and saving.
+#include "analysis/tf_graph.h"
+
+#include <gtest/gtest.h>
+
+#include <qcustomplot.h>
+#include <QAction>
+#include <QCheckBox>
+#include <QFile>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include "../window_test_prompter.h"
+#include "analysis/tf_mousepos.h"
+#include "analysis/tf_report.h"
+#include "analysis/xy_graph.h"
+
+namespace mirax::ui {
+namespace {
+
+using testing::WindowTestPrompter;
+using Axis = TxyGraph::Axis;
+
+TXYData Pairs(std::vector<double> x, std::vector<double> y) {
+    TXYData data;
+    data.title = "Dane 1.Wykres 1";
+    data.x_name = "t";
+    data.x_unit = "s";
+    data.x_format = "##.##";
+    data.y_name = "s";
+    data.y_unit = "m";
+    data.y_format = "###.#";
+    data.x = std::move(x);
+    data.y = std::move(y);
+    return data;
+}
+
+class TfGraphTest : public ::testing::Test {
+  protected:
+    std::unique_ptr<Tf_graph> Open(const TXYData& data) {
+        auto window = std::make_unique<Tf_graph>(nullptr, data, settings_);
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
+        window->resize(640, 480);
+        window->show();
+        QApplication::processEvents();
+        return window;
+    }
+    void PressInReport(const char* button) {
+        prompter_.on_dialogs.push_back([this, button](QDialog* d) {
+            report_caption_ = d->windowTitle();
+            report_text_ = static_cast<Tf_report*>(d)->Text();
+            d->findChild<QPushButton*>(button)->click();
+        });
+    }
+
+    WindowTestPrompter prompter_;
+    TConfig settings_;
+    QString report_caption_;
+    QString report_text_;
+};
+
+TEST_F(TfGraphTest, CaptionTitlesAndPointsFollowTheData) {
+    auto window = Open(Pairs({1, 2, 3}, {2, 4, 7}));
+    EXPECT_EQ(window->windowTitle(), QString::fromUtf8("Dane 1.Wykres 1 - Zależność s (t)"));
+    TxyGraph* graph = window->Graph();
+    EXPECT_EQ(graph->Title(), QString::fromUtf8("Badanie zależności s (t)"));
+    EXPECT_EQ(graph->AxisTitle(Axis::kX), "t [s]");
+    EXPECT_EQ(graph->AxisTitle(Axis::kY), "s [m]");
+    EXPECT_EQ(graph->PointCount(), 3);
+    EXPECT_EQ(window->GraphMenu()->title(), "&Wykres");
+    EXPECT_FALSE(window->findChild<QAction*>("mnu_delreg")->isEnabled());
+}
+
+TEST_F(TfGraphTest, RangesFollowTheRangeSettings) {
+    struct Case {
+        bool show00, autosizing;
+        std::vector<double> x, y;
+        double x_min, x_max, y_min, y_max;
+    };
+    const Case cases[] = {
+        {false, true, {1, 2}, {10, 20}, 0.95, 2.05, 9.5, 20.5},
+        {true, true, {2, 5}, {-3, 4}, 0.0, 5.0, -3.35, 4.35},
+        {false, false, {2, 5}, {1, 2}, 0.0, 1.0, 0.0, 1.0},
+        {false, true, {3, 3}, {1, 2}, 2.8, 3.2, 0.95, 2.05},
+    };
+    for (const Case& c : cases) {
+        settings_.graph_show00 = c.show00;
+        settings_.graph_x_autosizing = c.autosizing;
+        auto window = Open(Pairs(c.x, c.y));
+        TxyGraph* graph = window->Graph();
+        EXPECT_NEAR(graph->AxisMin(Axis::kX), c.x_min, 1e-12);
+        EXPECT_NEAR(graph->AxisMax(Axis::kX), c.x_max, 1e-12);
+        EXPECT_NEAR(graph->AxisMin(Axis::kY), c.y_min, 1e-12);
+        EXPECT_NEAR(graph->AxisMax(Axis::kY), c.y_max, 1e-12);
+    }
+}
+
+TEST_F(TfGraphTest, AnImpossibleFitIsRefusedWithNiestety) {
+    auto window = Open(Pairs({2, 2, 2}, {1, 2, 3}));
+    window->mnu_reg_linClick();
+    window->mnu_reg_quadrClick();
+    ASSERT_EQ(prompter_.boxes.size(), 2u);
+    EXPECT_EQ(prompter_.boxes[0].title, "Niestety!");
+    EXPECT_EQ(prompter_.boxes[0].text,
+              QString::fromUtf8(
+                  "Dopasowanie regresji liniowej do tego zestawu danych jest niemożliwe.\n"));
+    EXPECT_EQ(prompter_.boxes[1].text,
+              QString::fromUtf8(
+                  "Dopasowanie regresji kwadratowej do tego zestawu danych jest niemożliwe.\n"));
+    EXPECT_TRUE(prompter_.dialog_titles.empty());
+}
+
+TEST_F(TfGraphTest, TheReportsMiddleButtonDrawsTheCurveAndDeleteRemovesIt) {
+    auto window = Open(Pairs({1, 2, 3}, {2, 4, 6}));
+    PressInReport("btn2");
+    window->mnu_reg_linClick();
+    EXPECT_EQ(report_caption_, QString::fromUtf8("Przybliżenie zależnością liniową"));
+    EXPECT_EQ(report_text_, QString::fromStdString(window->LineFit().report));
+    EXPECT_EQ(window->Graph()->Curve(), TxyGraph::CurveKind::kLine);
+    EXPECT_TRUE(window->findChild<QAction*>("mnu_delreg")->isEnabled());
+    EXPECT_TRUE(window->findChild<QAction*>("btn_delreg_action")->isVisible());
+    PressInReport("btn2");
+    window->mnu_reg_quadrClick();
+    EXPECT_EQ(report_caption_, QString::fromUtf8("Przybliżenie zależnością kwadratową"));
+    EXPECT_EQ(window->Graph()->Curve(), TxyGraph::CurveKind::kParabola);
+    window->mnu_delregClick();
+    EXPECT_EQ(window->Graph()->Curve(), TxyGraph::CurveKind::kNone);
+    EXPECT_FALSE(window->findChild<QAction*>("mnu_delreg")->isEnabled());
+    EXPECT_FALSE(window->findChild<QAction*>("btn_delreg_action")->isVisible());
+    // OK shows the report and draws nothing.
+    PressInReport("btn1");
+    window->mnu_reg_linClick();
+    EXPECT_EQ(window->Graph()->Curve(), TxyGraph::CurveKind::kNone);
+}
+
+TEST_F(TfGraphTest, TheDrawnLineCrossesThePlotWhereTheFitSays) {
+    settings_.graph_reg_color = 0x0000FF;  // red
+    auto window = Open(Pairs({0, 1, 2, 3}, {0, 1, 2, 3}));
+    PressInReport("btn2");
+    window->mnu_reg_linClick();
+    QCustomPlot* plot = window->Graph()->Plot();
+    plot->replot();
+    const QImage image = plot->toPixmap().toImage();
+    const int px = qRound(plot->xAxis->coordToPixel(1.5));
+    const int py = qRound(plot->yAxis->coordToPixel(1.5));
+    bool red = false;
+    for (int dy = -1; dy <= 1; ++dy)
+        red |= image.pixel(px, py + dy) == qRgb(255, 0, 0);
+    EXPECT_TRUE(red);
+}
+
+TEST_F(TfGraphTest, MousePositionReportsTheNearestPointOrOutside) {
+    auto window = Open(Pairs({1, 2, 3}, {10, 20, 30}));
+    Tf_mousepos& pos = Tf_mousepos::Instance();
+    window->findChild<QAction*>("mnu_mousepos")->trigger();
+    EXPECT_TRUE(pos.isVisible());
+    QCustomPlot* plot = window->Graph()->Plot();
+    const QPoint near_second(qRound(plot->xAxis->coordToPixel(2.1)),
+                             qRound(plot->yAxis->coordToPixel(21.0)));
+    window->xygMouseMove(near_second);
+    EXPECT_EQ(pos.Nearest(), "( 2.00 ; 20.0 )");
+    EXPECT_EQ(pos.Number(), "2");
+    EXPECT_TRUE(pos.Current().startsWith("( 2.1"));
+    EXPECT_EQ(pos.width(), 10 + 262);
+    window->xygMouseMove(QPoint(2, 2));
+    EXPECT_EQ(pos.Nearest(), "Poza obszarem");
+    EXPECT_EQ(pos.Number(), "Brak danych");
+    window->findChild<QAction*>("mnu_mousepos")->trigger();
+    EXPECT_FALSE(pos.isVisible());
+}
+
+TEST_F(TfGraphTest, SavingAppendsTheFiltersExtensionUnlessItIsThere) {
+    QTemporaryDir dir;
+    auto window = Open(Pairs({1, 2, 3}, {2, 4, 7}));
+    prompter_.save_answers.push_back(
+        {dir.filePath("wykres.WMF"), "Pliki grafiki wektorowej (*.wmf)"});
+    prompter_.save_answers.push_back({dir.filePath("wykres"), "Pliki grafiki wektorowej (*.wmf)"});
+    prompter_.save_answers.push_back({dir.filePath("obraz"), "Pliki grafiki rastrowej (*.bmp)"});
+    window->Save();
+    window->Save();
+    window->Save();
+    EXPECT_TRUE(prompter_.last_save_filter.startsWith(
+        "Pliki grafiki wektorowej (*.wmf);;Pliki grafiki rastrowej (*.bmp)"));
+    EXPECT_TRUE(QFile::exists(dir.filePath("wykres.WMF")));
+    EXPECT_TRUE(QFile::exists(dir.filePath("wykres.wmf")));
+    EXPECT_FALSE(QImage(dir.filePath("obraz.bmp")).isNull());
+    QProcess reader;
+    reader.start("wmf2svg", {"-o", dir.filePath("w.svg"), dir.filePath("wykres.wmf")});
+    ASSERT_TRUE(reader.waitForFinished(30000));
+    EXPECT_EQ(reader.exitCode(), 0);
+    QFile svg(dir.filePath("w.svg"));
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    const QByteArray content = svg.readAll();
+    EXPECT_TRUE(content.contains("<text"));
+    EXPECT_TRUE(content.contains("<rect") || content.contains("<polygon"));
+}
+
+TEST_F(TfGraphTest, SettingsFromKonfiguracjaReachOnlyThisWindow) {
+    auto first = Open(Pairs({1, 2, 3}, {2, 4, 7}));
+    auto second = Open(Pairs({1, 2, 3}, {2, 4, 7}));
+    int page = -1;
+    prompter_.on_dialogs.push_back([&](QDialog* d) {
+        page = d->findChild<QTabWidget*>("pc")->currentIndex();
+        d->findChild<QCheckBox*>("cb_graph_reversed_x")->setChecked(true);
+        d->findChild<QPushButton*>("btn_ok")->click();
+    });
+    first->btn_configClick();
+    EXPECT_EQ(page, 2);
+    EXPECT_TRUE(first->Settings().graph_reversed_x);
+    EXPECT_TRUE(first->Graph()->Plot()->xAxis->rangeReversed());
+    EXPECT_FALSE(second->Graph()->Plot()->xAxis->rangeReversed());
+}
+
+}  // namespace
+}  // namespace mirax::ui
