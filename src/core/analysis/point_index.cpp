@@ -1,4 +1,5 @@
-// The implicit 2-d tree: ranges split at their median, alternately by x and by y.
+// The box tree: ranges split at the median of their box's longer side; queries visit the
+// nearer child first and skip boxes farther than the best point found.
 #include "analysis/point_index.h"
 
 #include <algorithm>
@@ -6,66 +7,98 @@
 
 namespace mirax {
 
+namespace {
+
+constexpr std::uint32_t kLeafSize = 32;
+
+}  // namespace
+
 TPointIndex::TPointIndex(const std::vector<double>& x, const std::vector<double>& y) {
     const std::size_t n = std::min(x.size(), y.size());
-    order_.reserve(n);
+    points_.reserve(n);
     for (std::size_t i = 0; i < n; ++i) {
         if (std::isfinite(x[i]) && std::isfinite(y[i])) {
-            order_.push_back({x[i], y[i], static_cast<long long>(i)});
+            points_.push_back({x[i], y[i], static_cast<long long>(i)});
         }
     }
-    Build(0, order_.size(), 0);
+    if (points_.empty())
+        return;
+    // Splits weigh each side by the whole extent, so a series in metres against seconds
+    // is cut as evenly as one in like units.
+    const auto [x0, x1] = std::minmax_element(
+        points_.begin(), points_.end(), [](const Point& a, const Point& b) { return a.x < b.x; });
+    const auto [y0, y1] = std::minmax_element(
+        points_.begin(), points_.end(), [](const Point& a, const Point& b) { return a.y < b.y; });
+    x_span_ = x1->x - x0->x > 0 ? x1->x - x0->x : 1.0;
+    y_span_ = y1->y - y0->y > 0 ? y1->y - y0->y : 1.0;
+    nodes_.reserve(2 * points_.size() / kLeafSize + 2);
+    Build(0, static_cast<std::uint32_t>(points_.size()));
 }
 
-void TPointIndex::Build(std::size_t first, std::size_t last, int depth) {
-    // Iterate on the larger half to keep the recursion depth logarithmic.
-    while (last - first > 1) {
-        const std::size_t middle = first + (last - first) / 2;
-        const bool by_x = depth % 2 == 0;
-        std::nth_element(
-            order_.begin() + first, order_.begin() + middle, order_.begin() + last,
-            [by_x](const Node& a, const Node& b) { return by_x ? a.x < b.x : a.y < b.y; });
-        Build(first, middle, depth + 1);
-        first = middle + 1;
-        ++depth;
+std::int32_t TPointIndex::Build(std::uint32_t first, std::uint32_t last) {
+    Box box{points_[first].x, points_[first].x, points_[first].y, points_[first].y};
+    for (std::uint32_t i = first; i < last; ++i) {
+        box.x0 = std::min(box.x0, points_[i].x);
+        box.x1 = std::max(box.x1, points_[i].x);
+        box.y0 = std::min(box.y0, points_[i].y);
+        box.y1 = std::max(box.y1, points_[i].y);
     }
+    const auto id = static_cast<std::int32_t>(nodes_.size());
+    nodes_.push_back({box, first, last, -1, -1});
+    if (last - first <= kLeafSize)
+        return id;
+    const bool by_x = (box.x1 - box.x0) / x_span_ >= (box.y1 - box.y0) / y_span_;
+    const std::uint32_t middle = first + (last - first) / 2;
+    std::nth_element(
+        points_.begin() + first, points_.begin() + middle, points_.begin() + last,
+        [by_x](const Point& a, const Point& b) { return by_x ? a.x < b.x : a.y < b.y; });
+    const std::int32_t left = Build(first, middle);
+    const std::int32_t right = Build(middle, last);
+    nodes_[id].left = left;
+    nodes_[id].right = right;
+    return id;
+}
+
+double TPointIndex::Distance(const Box& box, const Query& q) {
+    const double dx = q.x < box.x0 ? box.x0 - q.x : q.x > box.x1 ? q.x - box.x1 : 0.0;
+    const double dy = q.y < box.y0 ? box.y0 - q.y : q.y > box.y1 ? q.y - box.y1 : 0.0;
+    return dx * q.sx * dx * q.sx + dy * q.sy * dy * q.sy;
 }
 
 long long TPointIndex::Nearest(double x, double y, double x_scale, double y_scale) const {
-    if (order_.empty())
+    if (points_.empty())
         return -1;
-    double best = INFINITY;
-    long long best_index = -1;
-    Search(0, order_.size(), 0, x, y, std::abs(x_scale), std::abs(y_scale), best, best_index);
-    if (best_index < 0)
-        best_index = order_.front().index;  // only for a non-finite query
-    return best_index;
+    Query query{x, y, std::abs(x_scale), std::abs(y_scale), INFINITY, -1};
+    Search(0, query);
+    // Only a query that is not a number finds nothing nearer than infinity.
+    return query.best_index >= 0 ? query.best_index : points_.front().index;
 }
 
-void TPointIndex::Search(std::size_t first, std::size_t last, int depth, double x, double y,
-                         double sx, double sy, double& best, long long& best_index) const {
-    if (first >= last)
+void TPointIndex::Search(std::int32_t id, Query& q) const {
+    const Node& node = nodes_[static_cast<std::size_t>(id)];
+    if (Distance(node.box, q) > q.best)
         return;
-    const std::size_t middle = first + (last - first) / 2;
-    const Node& node = order_[middle];
-    const double dx = (x - node.x) * sx;
-    const double dy = (y - node.y) * sy;
-    const double distance = dx * dx + dy * dy;
-    // Ties go to the earlier point, so the answer does not depend on the tree's layout.
-    if (distance < best || (distance == best && node.index < best_index)) {
-        best = distance;
-        best_index = node.index;
+    if (node.left < 0) {
+        for (std::uint32_t i = node.first; i < node.last; ++i) {
+            const Point& p = points_[i];
+            const double dx = (q.x - p.x) * q.sx;
+            const double dy = (q.y - p.y) * q.sy;
+            const double d = dx * dx + dy * dy;
+            if (d < q.best || (d == q.best && p.index < q.best_index)) {
+                q.best = d;
+                q.best_index = p.index;
+            }
+        }
+        return;
     }
-    const double split = depth % 2 == 0 ? dx : dy;
-    const bool left_first = split < 0;  // the query lies below the node on this axis
-    if (left_first) {
-        Search(first, middle, depth + 1, x, y, sx, sy, best, best_index);
-        if (split * split <= best)
-            Search(middle + 1, last, depth + 1, x, y, sx, sy, best, best_index);
+    const double left = Distance(nodes_[static_cast<std::size_t>(node.left)].box, q);
+    const double right = Distance(nodes_[static_cast<std::size_t>(node.right)].box, q);
+    if (left <= right) {
+        Search(node.left, q);
+        Search(node.right, q);
     } else {
-        Search(middle + 1, last, depth + 1, x, y, sx, sy, best, best_index);
-        if (split * split <= best)
-            Search(first, middle, depth + 1, x, y, sx, sy, best, best_index);
+        Search(node.right, q);
+        Search(node.left, q);
     }
 }
 

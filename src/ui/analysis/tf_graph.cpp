@@ -2,7 +2,6 @@
 #include "analysis/tf_graph.h"
 
 #include <QMenu>
-#include <QMenuBar>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QStyle>
@@ -106,13 +105,16 @@ void Tf_graph::BuildToolbar() {
 }
 
 void Tf_graph::BuildMenu() {
-    mnu_graph_ = menuBar()->addMenu(QString::fromUtf8("&Wykres"));
+    mnu_graph_ = new QMenu(QString::fromUtf8("&Wykres"), this);
     mnu_graph_->setObjectName("mnu_graph");
     auto add = [this](const char* name, const char* caption, const char* keys,
                       void (Tf_graph::*handler)()) {
         QAction* action =
             mnu_graph_->addAction(QString::fromUtf8(caption), QKeySequence(keys), this, handler);
         action->setObjectName(name);
+        // The shortcuts work while this window has the focus, whichever menu bar shows the menu.
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        addAction(action);
         return action;
     };
     add("mnu_reg_lin", "Dopasuj regresję &liniową", "Ctrl+L", &Tf_graph::mnu_reg_linClick);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "analysis/regression.h"
+#include "app/child_menus.h"
 #include "settings/config.h"
 
 class QAction;
@@ -19,7 +20,7 @@ namespace mirax::ui {
 class ToolbarToggle;
 class TxyGraph;
 
-class Tf_graph : public QMainWindow {
+class Tf_graph : public QMainWindow, public ChildMenus {
     Q_OBJECT
   public:
     // Caption title + " - Zależność " + y name + " (" + x name + ")"; the points, axis titles,
@@ -30,6 +31,9 @@ class Tf_graph : public QMainWindow {
     // Replaces the window's settings copy and applies it; failures are swallowed and the plot
     // is redrawn with what was applied.
     void ApplyConfig(const TConfig& settings);
+
+    // ChildMenus: the window's own menu joins the main menu bar while it is active.
+    QList<QMenu*> MergedMenus() const override { return {mnu_graph_}; }
 
     const TConfig& Settings() const { return settings_; }
     const TLineFit& LineFit() const { return line_; }

@@ -2,7 +2,6 @@
 #include "analysis/tf_hist.h"
 
 #include <QMenu>
-#include <QMenuBar>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QStyle>
@@ -86,7 +85,7 @@ void Tf_hist::BuildToolbars() {
 }
 
 void Tf_hist::BuildMenu() {
-    mnu_histogram_ = menuBar()->addMenu(QString::fromUtf8("&Histogram"));
+    mnu_histogram_ = new QMenu(QString::fromUtf8("&Histogram"), this);
     mnu_histogram_->setObjectName("mnu_histogram");
     QAction* stat = mnu_histogram_->addAction(QString::fromUtf8("&Statystyka"),
                                               QKeySequence("Ctrl+A"), this, &Tf_hist::btn1Click);
@@ -94,6 +93,11 @@ void Tf_hist::BuildMenu() {
     QAction* gauss = mnu_histogram_->addAction(QString::fromUtf8("Krzywa &Gaussa"),
                                                QKeySequence("Ctrl+G"), this, &Tf_hist::btn2Click);
     gauss->setObjectName("mnu_gauss");
+    // The shortcuts work while this window has the focus, whichever menu bar shows the menu.
+    for (QAction* action : {stat, gauss}) {
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        addAction(action);
+    }
 }
 
 void Tf_hist::ApplyConfig(const TConfig& settings) {

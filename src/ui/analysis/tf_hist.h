@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "analysis/var_stats.h"
+#include "app/child_menus.h"
 
 class QMenu;
 class QSlider;
@@ -16,7 +17,7 @@ namespace mirax::ui {
 class HistogramView;
 class ToolbarToggle;
 
-class Tf_hist : public QMainWindow {
+class Tf_hist : public QMainWindow, public ChildMenus {
     Q_OBJECT
   public:
     // Computes the summary first: its refusals (empty set, equal values, mean 0) raise
@@ -26,6 +27,9 @@ class Tf_hist : public QMainWindow {
 
     // The window's settings copy becomes `settings`; track bar maximum and length follow.
     void ApplyConfig(const TConfig& settings);
+
+    // ChildMenus: the window's own menu joins the main menu bar while it is active.
+    QList<QMenu*> MergedMenus() const override { return {mnu_histogram_}; }
 
     const TVarStats& Stats() const { return *stats_; }
     int Bins() const;
