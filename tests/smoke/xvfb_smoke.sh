@@ -7,6 +7,8 @@ MIRAX=$1
 FIXTURE=$2
 SHOT=$3
 export MIRAX FIXTURE SHOT
+# ctest may run with the offscreen platform; this test needs the real X server.
+export QT_QPA_PLATFORM=xcb
 exec xvfb-run -a -s "-screen 0 1280x1024x24" sh -c '
   set -e
   "$MIRAX" "$FIXTURE" &
