@@ -15,7 +15,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <numeric>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 
@@ -25,7 +25,7 @@ namespace {
 
 struct Entry {
     double key;
-    std::size_t row;  // the entry's index before sorting
+    std::uint32_t row;  // the entry's index before sorting
 };
 
 // A function object, so that the sorts inline the comparison.
@@ -42,21 +42,26 @@ void CheckLengths(const std::vector<double>& key, const std::vector<std::uint8_t
         throw std::invalid_argument("sorted arrays differ in length");
 }
 
-template <class T>
-void Permute(std::vector<T>& values, const std::vector<Entry>& order) {
-    std::vector<T> moved(values.size());
-    for (std::size_t i = 0; i < order.size(); ++i)
-        moved[i] = values[order[i].row];
-    values.swap(moved);
-}
+// Rows before sorting, in their sorted order.
+using Order = std::vector<std::uint32_t>;
 
-void Apply(const std::vector<Entry>& order, std::vector<double>& key,
-           std::vector<std::uint8_t>& flags, std::vector<std::vector<double>>& carried) {
-    for (std::size_t i = 0; i < order.size(); ++i)
-        key[i] = order[i].key;
-    Permute(flags, order);
-    for (std::vector<double>& column : carried)
-        Permute(column, order);
+// Entry i of every array takes the entry that stood at row order[i].
+void Apply(const Order& order, std::vector<double>& key, std::vector<std::uint8_t>& flags,
+           std::vector<std::vector<double>>& carried) {
+    const std::size_t n = order.size();
+    std::vector<double> moved(n);
+    for (std::size_t i = 0; i < n; ++i)
+        moved[i] = key[order[i]];
+    key.swap(moved);
+    for (std::vector<double>& values : carried) {
+        for (std::size_t i = 0; i < n; ++i)
+            moved[i] = values[order[i]];
+        values.swap(moved);
+    }
+    std::vector<std::uint8_t> moved_flags(n);
+    for (std::size_t i = 0; i < n; ++i)
+        moved_flags[i] = flags[order[i]];
+    flags.swap(moved_flags);
 }
 
 // Stably sorts each stretch of `chain` between NaN keys.
@@ -88,65 +93,61 @@ void SortChains(std::vector<Entry>& entries, std::size_t gap, std::vector<Entry>
 }
 
 // Unsigned integers in the order of the doubles they come from (NaN excluded); -0.0 lands
-// just below +0.0, and the caller treats the two as the equal keys they are.
+// just below +0.0, and DistinctOrder treats the two as the equal keys they are.
 std::uint64_t OrderedBits(double value) {
     const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
     return bits >> 63 ? ~bits : bits | (std::uint64_t{1} << 63);
 }
 
-// Ascending by key: a least-significant-digit radix sort, 16 bits a pass, which on a
-// million keys is several times faster than comparison sorting.
-std::vector<Entry> SortedByKey(const std::vector<Entry>& entries) {
-    constexpr int kDigitBits = 16;
-    constexpr std::size_t kBuckets = std::size_t{1} << kDigitBits;
+// The rows in ascending key order when every key is distinct and none is NaN; empty
+// otherwise. A least-significant-digit radix sort, 11 bits a pass, which on a million keys
+// is several times faster than comparison sorting.
+Order DistinctOrder(const std::vector<double>& key) {
+    constexpr int kDigitBits = 11;
+    constexpr int kPasses = (64 + kDigitBits - 1) / kDigitBits;
+    constexpr std::uint64_t kMask = (std::uint64_t{1} << kDigitBits) - 1;
     struct Item {
         std::uint64_t bits;
-        std::size_t row;
+        std::uint32_t row;
     };
-    const std::size_t n = entries.size();
+    const std::size_t n = key.size();
     std::vector<Item> items(n);
-    std::vector<Item> moved(n);
-    std::vector<std::size_t> counts(4 * kBuckets, 0);
+    std::vector<std::size_t> counts(kPasses * (kMask + 1), 0);
     for (std::size_t i = 0; i < n; ++i) {
-        items[i] = {OrderedBits(entries[i].key), i};
-        for (int pass = 0; pass < 4; ++pass) {
-            ++counts[pass * kBuckets + ((items[i].bits >> (pass * kDigitBits)) & (kBuckets - 1))];
+        if (std::isnan(key[i]))
+            return {};
+        items[i] = {OrderedBits(key[i]), static_cast<std::uint32_t>(i)};
+        for (int pass = 0; pass < kPasses; ++pass) {
+            ++counts[pass * (kMask + 1) + ((items[i].bits >> (pass * kDigitBits)) & kMask)];
         }
     }
-    for (int pass = 0; pass < 4; ++pass) {
-        std::size_t* count = counts.data() + pass * kBuckets;
+    std::vector<Item> moved(n);
+    for (int pass = 0; pass < kPasses; ++pass) {
+        std::size_t* count = counts.data() + pass * (kMask + 1);
         const int shift = pass * kDigitBits;
         // A digit all keys share orders nothing.
-        if (count[(items[0].bits >> shift) & (kBuckets - 1)] == n)
+        if (count[(items[0].bits >> shift) & kMask] == n)
             continue;
         std::size_t start = 0;
-        for (std::size_t b = 0; b < kBuckets; ++b) {
-            const std::size_t size = count[b];
-            count[b] = start;
+        for (std::uint64_t digit = 0; digit <= kMask; ++digit) {
+            const std::size_t size = count[digit];
+            count[digit] = start;
             start += size;
         }
         for (const Item& item : items)
-            moved[count[(item.bits >> shift) & (kBuckets - 1)]++] = item;
+            moved[count[(item.bits >> shift) & kMask]++] = item;
         items.swap(moved);
     }
-    std::vector<Entry> sorted(n);
-    for (std::size_t i = 0; i < n; ++i)
-        sorted[i] = entries[items[i].row];
-    return sorted;
-}
-
-// The final order when every key is distinct and none is NaN; empty otherwise.
-std::vector<Entry> DistinctOrder(const std::vector<Entry>& entries) {
-    for (const Entry& e : entries) {
-        if (std::isnan(e.key))
+    const std::uint64_t minus_zero = OrderedBits(-0.0);
+    Order order(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i > 0 && (items[i - 1].bits == items[i].bits ||
+                      (items[i - 1].bits == minus_zero && items[i].bits == minus_zero + 1))) {
             return {};
+        }
+        order[i] = items[i].row;
     }
-    std::vector<Entry> sorted = SortedByKey(entries);
-    for (std::size_t i = 1; i < sorted.size(); ++i) {
-        if (!(sorted[i - 1].key < sorted[i].key))
-            return {};
-    }
-    return sorted;
+    return order;
 }
 
 }  // namespace
@@ -180,16 +181,20 @@ void ShellSortWithFlags(std::vector<double>& key, std::vector<std::uint8_t>& fla
     const std::size_t n = key.size();
     if (n < 2)
         return;
-    std::vector<Entry> entries(n);
-    for (std::size_t i = 0; i < n; ++i)
-        entries[i] = {key[i], i};
-    std::vector<Entry> order = DistinctOrder(entries);
+    if (n > std::numeric_limits<std::uint32_t>::max())
+        throw std::length_error("too many rows to sort");
+    Order order = DistinctOrder(key);
     if (order.empty()) {
+        std::vector<Entry> entries(n);
+        for (std::size_t i = 0; i < n; ++i)
+            entries[i] = {key[i], static_cast<std::uint32_t>(i)};
         std::vector<Entry> chain;
         for (std::size_t gap = n / 2; gap > 0; gap /= 2) {
             SortChains(entries, gap, chain);
         }
-        order.swap(entries);
+        order.resize(n);
+        for (std::size_t i = 0; i < n; ++i)
+            order[i] = entries[i].row;
     }
     Apply(order, key, flags, carried);
 }

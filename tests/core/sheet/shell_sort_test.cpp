@@ -43,6 +43,20 @@ TEST(ShellSortTest, EqualKeysEndInTheOrderThePassesLeave) {
     EXPECT_EQ(fast.carried[0], s.carried[0]);
 }
 
+TEST(ShellSortTest, FastRouteTreatsSignedZerosAsEqualAndNaNAsFixed) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::vector<std::vector<double>> cases = {
+        {3, 0.0, -0.0, 1}, {0.0, -0.0}, {-0.0, 5, 0.0}, {2, nan, 1, 0}, {inf, -inf, 0, -1e308}};
+    for (const std::vector<double>& key : cases) {
+        Sorted literal = Prepare(key, std::vector<std::uint8_t>(key.size(), 1));
+        Sorted fast = literal;
+        ShellSortWithFlagsByPasses(literal.key, literal.flags, literal.carried);
+        ShellSortWithFlags(fast.key, fast.flags, fast.carried);
+        EXPECT_EQ(fast.carried, literal.carried) << key.size() << " keys from " << key[0];
+    }
+}
+
 TEST(ShellSortTest, FastRouteGivesTheArrangementOfThePassesOnManyTies) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double pool[] = {0.0, -0.0, 1.0, 2.0, 2.0, 3.0, -1.5, nan};
