@@ -33,7 +33,24 @@ struct CommandShape {
     std::size_t files;
 };
 
-constexpr CommandShape kCommands[] = {{"show", 1}, {"convert", 2}, {"stats", 1}, {"fit", 1}};
+constexpr CommandShape kCommands[] = {{"show", 1}, {"convert", 2},   {"stats", 1},
+                                      {"fit", 1},  {"histogram", 1}, {"graph", 1}};
+
+// "WxH" with both sides from 1 to 20000 pixels.
+bool ParseSize(std::string_view text, int& width, int& height) {
+    const std::size_t x = text.find('x');
+    if (x == std::string_view::npos)
+        return false;
+    int w = 0;
+    int h = 0;
+    if (!ParseInt(text.substr(0, x), w) || !ParseInt(text.substr(x + 1), h))
+        return false;
+    if (w < 1 || h < 1 || w > 20000 || h > 20000)
+        return false;
+    width = w;
+    height = h;
+    return true;
+}
 
 bool TakeValue(const std::vector<std::string>& args, std::size_t& i, std::string& value) {
     if (i + 1 >= args.size())
@@ -50,6 +67,9 @@ const char* UsageText() {
            "  mirax-cli convert PLIK WYNIK [opcje]\n"
            "  mirax-cli stats PLIK --column C [opcje]\n"
            "  mirax-cli fit PLIK --x C --y C [--parabola] [opcje]\n"
+           "  mirax-cli histogram PLIK --column C --out OBRAZ [--bins K] [--size SxW] [opcje]\n"
+           "  mirax-cli graph PLIK --x C --y C --out OBRAZ [--curve none|line|parabola]\n"
+           "                  [--size SxW] [opcje]\n"
            "  mirax-cli --version\n"
            "  mirax-cli --help\n"
            "Opcje:\n"
@@ -59,7 +79,9 @@ const char* UsageText() {
            "  --units L,T,R      zakres jednostek\n"
            "  --comment L,T,R,B  zakres komentarza\n"
            "Zakres niepodany nie jest importowany. WYNIK z rozszerzeniem .csv zapisywany jest\n"
-           "jako plik wymiany danych, każdy inny w formacie programu.\n";
+           "jako plik wymiany danych, każdy inny w formacie programu. OBRAZ zapisywany jest\n"
+           "według rozszerzenia: .bmp, .png, .svg, .pdf lub .wmf; --size domyślnie 640x480,\n"
+           "--bins domyślnie 10.\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -119,12 +141,32 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             ok = range(options.units, 3);
         } else if (arg == "--comment") {
             ok = range(options.comment, 4);
-        } else if (arg == "--column" && options.command == "stats") {
+        } else if (arg == "--column" &&
+                   (options.command == "stats" || options.command == "histogram")) {
             ok = number(options.column);
-        } else if (arg == "--x" && options.command == "fit") {
+        } else if (arg == "--x" && (options.command == "fit" || options.command == "graph")) {
             ok = number(options.x);
-        } else if (arg == "--y" && options.command == "fit") {
+        } else if (arg == "--y" && (options.command == "fit" || options.command == "graph")) {
             ok = number(options.y);
+        } else if (arg == "--bins" && options.command == "histogram") {
+            ok = number(options.bins);
+        } else if (arg == "--out" &&
+                   (options.command == "histogram" || options.command == "graph")) {
+            ok = TakeValue(args, i, value);
+            options.out = value;
+            if (!ok)
+                error = "brak pliku obrazu";
+        } else if (arg == "--size" &&
+                   (options.command == "histogram" || options.command == "graph")) {
+            ok = TakeValue(args, i, value) && ParseSize(value, options.width, options.height);
+            if (!ok)
+                error = "zły rozmiar " + value;
+        } else if (arg == "--curve" && options.command == "graph") {
+            ok = TakeValue(args, i, value) &&
+                 (value == "none" || value == "line" || value == "parabola");
+            options.curve = value;
+            if (!ok)
+                error = "zła krzywa " + value;
         } else if (arg == "--parabola" && options.command == "fit") {
             options.parabola = true;
         } else if (arg.starts_with("--")) {
@@ -140,9 +182,13 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         error = "zła liczba plików";
         return std::nullopt;
     }
-    if ((options.command == "stats" && !options.column) ||
-        (options.command == "fit" && (!options.x || !options.y))) {
+    if (((options.command == "stats" || options.command == "histogram") && !options.column) ||
+        ((options.command == "fit" || options.command == "graph") && (!options.x || !options.y))) {
         error = "brak numeru kolumny";
+        return std::nullopt;
+    }
+    if ((options.command == "histogram" || options.command == "graph") && !options.out) {
+        error = "brak pliku obrazu (--out)";
         return std::nullopt;
     }
     return options;

@@ -10,7 +10,8 @@
 namespace mirax::cli {
 
 struct Options {
-    std::string command;  // "show", "convert", "stats", "fit", "version", "help"
+    std::string
+        command;  // "show", "convert", "stats", "fit", "histogram", "graph", "version", "help"
     std::vector<std::string> files;
     std::optional<std::string> config;
     std::optional<PreviewRange> data;
@@ -21,6 +22,12 @@ struct Options {
     std::optional<int> x;
     std::optional<int> y;
     bool parabola = false;
+    // Pictures: histogram and graph.
+    std::optional<std::string> out;
+    std::optional<int> bins;
+    int width = 640;
+    int height = 480;
+    std::string curve = "none";  // "none", "line" or "parabola"
 };
 
 // The options, or nullopt with the reason in `error` for a command line that is not usable.

@@ -32,6 +32,10 @@ int main(int argc, char** argv) {
             return RunConvert(*options);
         if (options->command == "stats")
             return RunStats(*options);
+        if (options->command == "histogram")
+            return RunHistogramPicture(*options);
+        if (options->command == "graph")
+            return RunGraphPicture(*options);
         return RunFit(*options);
     } catch (const mirax::Error& refusal) {
         PrintError(refusal.what());

@@ -1,0 +1,71 @@
+// mirax-cli histogram and graph: pictures of a column or of two columns of a data file.
+#include <string>
+
+#include "analysis/collect.h"
+#include "cli_host.h"
+#include "commands.h"
+
+#ifdef MIRAX_CLI_PICTURES
+#include "analysis/analysis_pictures.h"
+#endif
+
+namespace mirax::cli {
+
+#ifdef MIRAX_CLI_PICTURES
+
+int RunHistogramPicture(const Options& options) {
+    const TConfig settings = SettingsOf(options);
+    CliHost host(settings, options);
+    if (!host.Load(options.files[0]))
+        return 1;
+    std::optional<TVarData> data =
+        CollectColumn(host.Sheet(), *options.column, HistogramTitle(host.Caption(), 1));
+    std::string error;
+    if (!ui::WriteHistogramPicture(data ? *data : TVarData{}, settings, options.bins.value_or(10),
+                                   options.width, options.height, *options.out, error)) {
+        PrintError(error);
+        return 1;
+    }
+    return 0;
+}
+
+int RunGraphPicture(const Options& options) {
+    const TConfig settings = SettingsOf(options);
+    CliHost host(settings, options);
+    if (!host.Load(options.files[0]))
+        return 1;
+    std::optional<TXYData> data =
+        CollectPairs(host.Sheet(), *options.x, *options.y, GraphTitle(host.Caption(), 1));
+    const ui::PictureCurve curve = options.curve == "line"       ? ui::PictureCurve::kLine
+                                   : options.curve == "parabola" ? ui::PictureCurve::kParabola
+                                                                 : ui::PictureCurve::kNone;
+    std::string error;
+    if (!ui::WriteGraphPicture(data ? *data : TXYData{}, settings, curve, options.width,
+                               options.height, *options.out, error)) {
+        PrintError(error);
+        return 1;
+    }
+    return 0;
+}
+
+#else
+
+namespace {
+
+int Unavailable() {
+    PrintError("Obrazy wymagają programu zbudowanego z interfejsem graficznym.");
+    return 1;
+}
+
+}  // namespace
+
+int RunHistogramPicture(const Options&) {
+    return Unavailable();
+}
+int RunGraphPicture(const Options&) {
+    return Unavailable();
+}
+
+#endif
+
+}  // namespace mirax::cli
