@@ -22,8 +22,7 @@ int main(int argc, char** argv) {
     parser.setApplicationDescription("Mirax 4 - Program Analizy Danych");
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument("pliki", "Pliki z danymi, każdy w osobnym arkuszu.",
-                                 "[pliki...]");
+    parser.addPositionalArgument("pliki", "Pliki z danymi, każdy w osobnym arkuszu.", "[pliki...]");
     parser.process(app);
 
     auto* splash = new Tf_splash;
@@ -32,8 +31,8 @@ int main(int argc, char** argv) {
 
     AppPaths paths = DefaultAppPaths();
     PermanentWindows& windows = Permanent();
-    Tf_main main_window(paths, FilesFromArguments(parser.positionalArguments(),
-                                                  QDir::currentPath()));
+    Tf_main main_window(paths,
+                        FilesFromArguments(parser.positionalArguments(), QDir::currentPath()));
     windows.main = &main_window;
     StandInWindow mousepos("Pozycja kursora", QString());
     mousepos.setWindowFlag(Qt::Tool);

@@ -1,4 +1,5 @@
-// A Prompter for the shell and sheet window tests: records every box, answers from queues, works modal dialogs.
+// A Prompter for the shell and sheet window tests: records every box, answers from queues, works
+// modal dialogs.
 #pragma once
 
 #include <QApplication>
@@ -17,13 +18,14 @@ inline QApplication& ShellTestApp() {
     static int argc = 1;
     static char name[] = "mirax_shell_test";
     static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     static QApplication* app = new QApplication(argc, argv);
     return *app;
 }
 
 class ShellTestPrompter final : public Prompter {
-public:
+  public:
     struct Box {
         QString kind;  // "message", "question" or "question3"
         QString title;
@@ -37,10 +39,10 @@ public:
     ~ShellTestPrompter() override { Install(nullptr); }
 
     std::vector<Box> boxes;
-    std::deque<bool> answers;         // Question; Yes when empty
-    std::deque<Answer> answers3;      // QuestionWithCancel; Cancel when empty
-    std::deque<QString> file_names;   // open and save dialogs; cancelled when empty
-    std::deque<QString> filters;      // selected filter of the next file dialog
+    std::deque<bool> answers;        // Question; Yes when empty
+    std::deque<Answer> answers3;     // QuestionWithCancel; Cancel when empty
+    std::deque<QString> file_names;  // open and save dialogs; cancelled when empty
+    std::deque<QString> filters;     // selected filter of the next file dialog
     std::vector<QString> file_dialog_titles;
     std::vector<QString> proposed_names;
     // Works each modal dialog while it is shown; RunDialog returns the dialog's result.
@@ -51,14 +53,16 @@ public:
     }
     bool Question(QWidget*, const QString& title, const QString& text) override {
         boxes.push_back({"question", title, text});
-        if (answers.empty()) return true;
+        if (answers.empty())
+            return true;
         bool answer = answers.front();
         answers.pop_front();
         return answer;
     }
     Answer QuestionWithCancel(QWidget*, const QString& title, const QString& text) override {
         boxes.push_back({"question3", title, text});
-        if (answers3.empty()) return Answer::kCancel;
+        if (answers3.empty())
+            return Answer::kCancel;
         Answer answer = answers3.front();
         answers3.pop_front();
         return answer;
@@ -84,17 +88,20 @@ public:
             work(dialog);
         }
         int result = dialog->result();
-        if (dialog->isVisible()) dialog->hide();
+        if (dialog->isVisible())
+            dialog->hide();
         return result;
     }
 
-private:
+  private:
     QString NextFile(QString* selected_filter) {
         if (!filters.empty()) {
-            if (selected_filter) *selected_filter = filters.front();
+            if (selected_filter)
+                *selected_filter = filters.front();
             filters.pop_front();
         }
-        if (file_names.empty()) return QString();
+        if (file_names.empty())
+            return QString();
         QString name = file_names.front();
         file_names.pop_front();
         return name;

@@ -12,10 +12,12 @@ namespace {
 
 QString DataFile(const QString& program_dir, const QStringList& data_dirs, const QString& name) {
     QString beside = QDir(program_dir).filePath(name);
-    if (QFileInfo::exists(beside)) return beside;
+    if (QFileInfo::exists(beside))
+        return beside;
     for (const QString& dir : data_dirs) {
         QString candidate = QDir(dir).filePath(name);
-        if (QFileInfo::exists(candidate)) return candidate;
+        if (QFileInfo::exists(candidate))
+            return candidate;
     }
     return beside;
 }

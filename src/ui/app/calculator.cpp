@@ -17,14 +17,16 @@ QStringList CalculatorCandidates() {
 QString FindCalculator() {
     for (const QString& name : CalculatorCandidates()) {
         QString path = QStandardPaths::findExecutable(name);
-        if (!path.isEmpty()) return path;
+        if (!path.isEmpty())
+            return path;
     }
     return QString();
 }
 
 void StartCalculator() {
     QString path = FindCalculator();
-    if (!path.isEmpty()) QProcess::startDetached(path, {});
+    if (!path.isEmpty())
+        QProcess::startDetached(path, {});
 }
 
 }  // namespace mirax::ui

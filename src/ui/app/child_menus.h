@@ -8,7 +8,7 @@ class QMenu;
 namespace mirax::ui {
 
 class ChildMenus {
-public:
+  public:
     virtual ~ChildMenus() = default;
     // Inserted between "&Plik" and "&Narzędzia", in this order.
     virtual QList<QMenu*> MergedMenus() const = 0;

@@ -10,7 +10,8 @@ QStringList FilesFromArguments(const QStringList& arguments, const QString& work
     QStringList files;
     QDir base(working_dir);
     for (const QString& argument : arguments) {
-        if (argument.isEmpty()) continue;
+        if (argument.isEmpty())
+            continue;
         QString path = argument;
         if (!QFileInfo::exists(base.absoluteFilePath(path)) && path.contains('\\')) {
             path.replace('\\', '/');

@@ -10,7 +10,8 @@ namespace mirax::ui {
 
 void ShowCommandError(QWidget* parent, const std::exception& error) {
     QString title = QApplication::applicationName();
-    if (title.isEmpty()) title = "Mirax";
+    if (title.isEmpty())
+        title = "Mirax";
     Prompter::Current().Message(parent, title, QString::fromUtf8(error.what()));
 }
 

@@ -9,7 +9,7 @@ namespace mirax::ui {
 // and the event loop carries on, as it does for every failed command.
 class MiraxApplication : public QApplication {
     Q_OBJECT
-public:
+  public:
     MiraxApplication(int& argc, char** argv);
 
     bool notify(QObject* receiver, QEvent* event) override;

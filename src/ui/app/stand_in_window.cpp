@@ -17,6 +17,8 @@ StandInWindow::StandInWindow(const QString& title, const QString& text, QWidget*
     resize(360, 300);
 }
 
-QString StandInWindow::Text() const { return text_->toPlainText(); }
+QString StandInWindow::Text() const {
+    return text_->toPlainText();
+}
 
 }  // namespace mirax::ui

@@ -9,12 +9,12 @@ namespace mirax::ui {
 
 class StandInWindow : public QWidget {
     Q_OBJECT
-public:
+  public:
     StandInWindow(const QString& title, const QString& text, QWidget* parent = nullptr);
 
     QString Text() const;
 
-private:
+  private:
     QPlainTextEdit* text_;
 };
 

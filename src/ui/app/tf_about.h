@@ -7,7 +7,7 @@ namespace mirax::ui {
 
 class Tf_about : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit Tf_about(QWidget* parent = nullptr);
 };
 

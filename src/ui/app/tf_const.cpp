@@ -39,7 +39,8 @@ Tf_const::Tf_const(const QString& path, QWidget* parent) : QWidget(parent, Qt::W
 
 bool Tf_const::Load(const QString& path) {
     std::optional<std::vector<ConstantRow>> rows = ReadConstantsFile(path.toStdString());
-    if (!rows) return false;
+    if (!rows)
+        return false;
     sg_->setRowCount(static_cast<int>(rows->size()));
     for (int row = 0; row < static_cast<int>(rows->size()); ++row) {
         const ConstantRow& record = (*rows)[row];

@@ -9,14 +9,14 @@ namespace mirax::ui {
 
 class Tf_const : public QWidget {
     Q_OBJECT
-public:
+  public:
     // Reads `path` at once; a file that cannot be opened is reported and the table stays empty.
     explicit Tf_const(const QString& path, QWidget* parent = nullptr);
 
     QTableWidget* Grid() const { return sg_; }
     bool Loaded() const { return loaded_; }
 
-private:
+  private:
     bool Load(const QString& path);
 
     QTableWidget* sg_;

@@ -29,7 +29,8 @@ namespace {
 
 QAction* AddItem(QMenu* menu, const QString& caption, const QKeySequence& shortcut = {}) {
     QAction* action = menu->addAction(caption);
-    if (!shortcut.isEmpty()) action->setShortcut(shortcut);
+    if (!shortcut.isEmpty())
+        action->setShortcut(shortcut);
     return action;
 }
 
@@ -92,9 +93,8 @@ void Tf_main::BuildMenus() {
     mnu_about = AddItem(mnu_help, "&O programie...", QKeySequence(Qt::Key_F12));
 
     auto bind = [this](QAction* action, void (Tf_main::*handler)()) {
-        connect(action, &QAction::triggered, this, Guarded(this, [this, handler] {
-                    (this->*handler)();
-                }));
+        connect(action, &QAction::triggered, this,
+                Guarded(this, [this, handler] { (this->*handler)(); }));
     };
     bind(mnu_new, &Tf_main::mnu_newClick);
     bind(mnu_load, &Tf_main::mnu_loadClick);
@@ -130,11 +130,13 @@ void Tf_main::UpdateMenuItems() {
 
 void Tf_main::MergeChildMenus(QMdiSubWindow* window) {
     for (const QPointer<QAction>& action : merged_) {
-        if (action) menuBar()->removeAction(action);
+        if (action)
+            menuBar()->removeAction(action);
     }
     merged_.clear();
     auto* child = window ? dynamic_cast<ChildMenus*>(window->widget()) : nullptr;
-    if (!child) return;
+    if (!child)
+        return;
     for (QMenu* menu : child->MergedMenus()) {
         menuBar()->insertAction(mnu_tools->menuAction(), menu->menuAction());
         merged_ << menu->menuAction();
@@ -143,7 +145,8 @@ void Tf_main::MergeChildMenus(QMdiSubWindow* window) {
 
 void Tf_main::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    if (shown_) return;
+    if (shown_)
+        return;
     shown_ = true;
     FormShow();
 }
@@ -173,7 +176,8 @@ Tf_grid* Tf_main::CreateSheetWindow(const TConfig& settings) {
 }
 
 Tf_grid* Tf_main::NewSheet() {
-    if (!config_) config_ = std::make_unique<TConfig>();
+    if (!config_)
+        config_ = std::make_unique<TConfig>();
     Tf_grid* sheet = CreateSheetWindow(*config_);
     ++sheet_counter_;
     sheet->setWindowTitle(QString("Dane %1").arg(sheet_counter_));
@@ -191,7 +195,8 @@ QMdiSubWindow* Tf_main::AddChild(QWidget* child) {
 
 QList<QWidget*> Tf_main::Children() const {
     QList<QWidget*> children;
-    for (QMdiSubWindow* window : mdi_->subWindowList()) children << window->widget();
+    for (QMdiSubWindow* window : mdi_->subWindowList())
+        children << window->widget();
     return children;
 }
 
@@ -200,28 +205,35 @@ QWidget* Tf_main::ActiveChild() const {
     return window ? window->widget() : nullptr;
 }
 
-void Tf_main::mnu_newClick() { NewSheet(); }
+void Tf_main::mnu_newClick() {
+    NewSheet();
+}
 
 void Tf_main::mnu_loadClick() {
     auto* sheet = qobject_cast<Tf_grid*>(ActiveChild());
-    if (!sheet) sheet = NewSheet();
+    if (!sheet)
+        sheet = NewSheet();
     sheet->Open();
 }
 
 void Tf_main::mnu_saveClick() {
-    if (auto* sheet = qobject_cast<Tf_grid*>(ActiveChild())) sheet->Save();
+    if (auto* sheet = qobject_cast<Tf_grid*>(ActiveChild()))
+        sheet->Save();
 }
 
 void Tf_main::mnu_copyClick() {
-    if (auto* sheet = qobject_cast<Tf_grid*>(ActiveChild())) sheet->CopyToClipboard();
+    if (auto* sheet = qobject_cast<Tf_grid*>(ActiveChild()))
+        sheet->CopyToClipboard();
 }
 
 void Tf_main::mnu_closeClick() {
-    if (QMdiSubWindow* window = mdi_->activeSubWindow()) window->close();
+    if (QMdiSubWindow* window = mdi_->activeSubWindow())
+        window->close();
 }
 
 void Tf_main::mnu_printClick() {
-    if (auto* sheet = qobject_cast<Tf_grid*>(ActiveChild())) sheet->Print();
+    if (auto* sheet = qobject_cast<Tf_grid*>(ActiveChild()))
+        sheet->Print();
 }
 
 void Tf_main::mnu_printersetupClick() {
@@ -230,10 +242,13 @@ void Tf_main::mnu_printersetupClick() {
 }
 
 void Tf_main::mnu_pagesetupClick() {
-    if (config_) SetUpPages(this, *config_, paths_.ini.toStdString());
+    if (config_)
+        SetUpPages(this, *config_, paths_.ini.toStdString());
 }
 
-void Tf_main::mnu_calcClick() { StartCalculator(); }
+void Tf_main::mnu_calcClick() {
+    StartCalculator();
+}
 
 void Tf_main::mnu_constClick() {
     if (Tf_const* table = Permanent().constants) {
@@ -243,7 +258,8 @@ void Tf_main::mnu_constClick() {
 }
 
 void Tf_main::mnu_configClick() {
-    if (!config_) config_ = std::make_unique<TConfig>();
+    if (!config_)
+        config_ = std::make_unique<TConfig>();
     ConfigureProgram(this, *config_, paths_.ini.toStdString(),
                      [this](const TConfig&) { ApplyConfigToChildren(); });
 }
@@ -251,16 +267,19 @@ void Tf_main::mnu_configClick() {
 void Tf_main::ApplyConfigToChildren() {
     QList<QWidget*> children = Children();
     for (int i = children.size() - 1; i >= 0; --i) {
-        if (auto* sheet = qobject_cast<Tf_grid*>(children[i])) sheet->ApplyConfig(*config_);
+        if (auto* sheet = qobject_cast<Tf_grid*>(children[i]))
+            sheet->ApplyConfig(*config_);
     }
 }
 
 void Tf_main::Tile(bool side_by_side) {
     QList<QMdiSubWindow*> windows;
     for (QMdiSubWindow* window : mdi_->subWindowList()) {
-        if (!window->isMinimized()) windows << window;
+        if (!window->isMinimized())
+            windows << window;
     }
-    if (windows.isEmpty()) return;
+    if (windows.isEmpty())
+        return;
     QRect area = mdi_->viewport()->rect();
     int n = windows.size();
     for (int i = 0; i < n; ++i) {
@@ -277,9 +296,13 @@ void Tf_main::Tile(bool side_by_side) {
     }
 }
 
-void Tf_main::mnu_tilevClick() { Tile(true); }
+void Tf_main::mnu_tilevClick() {
+    Tile(true);
+}
 
-void Tf_main::mnu_tilehClick() { Tile(false); }
+void Tf_main::mnu_tilehClick() {
+    Tile(false);
+}
 
 void Tf_main::mnu_arrangeallClick() {
     // Minimised children line up along the bottom edge, as icons do.
@@ -287,7 +310,8 @@ void Tf_main::mnu_arrangeallClick() {
     int x = 0;
     int y = area.bottom();
     for (QMdiSubWindow* window : mdi_->subWindowList()) {
-        if (!window->isMinimized()) continue;
+        if (!window->isMinimized())
+            continue;
         QSize size = window->size();
         if (x > 0 && x + size.width() > area.width()) {
             x = 0;
@@ -300,13 +324,17 @@ void Tf_main::mnu_arrangeallClick() {
 
 void Tf_main::mnu_minClick() {
     QList<QMdiSubWindow*> windows = mdi_->subWindowList();
-    for (int i = windows.size() - 1; i >= 0; --i) windows[i]->showMinimized();
+    for (int i = windows.size() - 1; i >= 0; --i)
+        windows[i]->showMinimized();
 }
 
-void Tf_main::mnu_f1Click() { QDesktopServices::openUrl(QUrl::fromLocalFile(paths_.help)); }
+void Tf_main::mnu_f1Click() {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(paths_.help));
+}
 
 void Tf_main::mnu_aboutClick() {
-    if (Tf_about* about = Permanent().about) Prompter::Current().RunDialog(about);
+    if (Tf_about* about = Permanent().about)
+        Prompter::Current().RunDialog(about);
 }
 
 void Tf_main::closeEvent(QCloseEvent* event) {

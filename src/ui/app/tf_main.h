@@ -22,7 +22,7 @@ class Tf_grid;
 
 class Tf_main : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     // `files` are opened at the first showing, each in its own sheet window.
     Tf_main(const AppPaths& paths, const QStringList& files, QWidget* parent = nullptr);
     ~Tf_main() override;
@@ -88,11 +88,11 @@ public:
     QAction* mnu_f1;
     QAction* mnu_about;
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void BuildMenus();
     void FormShow();
     void MergeChildMenus(QMdiSubWindow* window);

@@ -21,7 +21,8 @@ Tf_splash::Tf_splash(QWidget* parent)
 
 void Tf_splash::TimerTick() {
     ++ticks_;
-    if (ticks_ >= 3) close();
+    if (ticks_ >= 3)
+        close();
 }
 
 void Tf_splash::showEvent(QShowEvent* event) {
@@ -49,7 +50,8 @@ void Tf_splash::paintEvent(QPaintEvent*) {
     painter.setBrush(Qt::white);
     painter.setPen(Qt::NoPen);
     const QPointF points[] = {{198, 92}, {218, 82}, {236, 66}, {258, 58}, {276, 42}, {298, 30}};
-    for (const QPointF& p : points) painter.drawEllipse(p, 3, 3);
+    for (const QPointF& p : points)
+        painter.drawEllipse(p, 3, 3);
     painter.setPen(Qt::white);
     QFont title = font();
     title.setPointSize(26);

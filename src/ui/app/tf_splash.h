@@ -8,19 +8,19 @@ namespace mirax::ui {
 
 class Tf_splash : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit Tf_splash(QWidget* parent = nullptr);
 
     // One tick of the one-second timer; the third closes the window.
     void TimerTick();
     int Ticks() const { return ticks_; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     QTimer timer_;
     int ticks_ = 0;
 };

@@ -33,7 +33,8 @@ void HeaderTableModel::SetMarkedCell(int column, int row) {
 void HeaderTableModel::ColumnsChanged(int left, int right) {
     left = std::max(left, 0);
     right = std::min(right, columnCount() - 1);
-    if (left <= right) emit dataChanged(index(0, left), index(kHeaderRows - 1, right));
+    if (left <= right)
+        emit dataChanged(index(0, left), index(kHeaderRows - 1, right));
 }
 
 void HeaderTableModel::Reset() {
@@ -50,7 +51,8 @@ int HeaderTableModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant HeaderTableModel::data(const QModelIndex& index, int role) const {
-    if (!sheet_ || !index.isValid() || index.column() < 1) return QVariant();
+    if (!sheet_ || !index.isValid() || index.column() < 1)
+        return QVariant();
     int c = index.column();
     int row = index.row();
     switch (role) {
@@ -60,8 +62,10 @@ QVariant HeaderTableModel::data(const QModelIndex& index, int role) const {
         case Qt::TextAlignmentRole:
             return int(Qt::AlignRight | Qt::AlignVCenter);
         case Qt::BackgroundRole:
-            if (row == kHeaderTitle) return QPalette().color(QPalette::Button);
-            if (c == marked_column_ && row == marked_row_) return selected_;
+            if (row == kHeaderTitle)
+                return QPalette().color(QPalette::Button);
+            if (c == marked_column_ && row == marked_row_)
+                return selected_;
             return background_;
         case Qt::ForegroundRole:
             return QColor(Qt::black);
@@ -71,7 +75,8 @@ QVariant HeaderTableModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant HeaderTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Vertical || role != Qt::DisplayRole) return QVariant();
+    if (orientation != Qt::Vertical || role != Qt::DisplayRole)
+        return QVariant();
     switch (section) {
         case kHeaderName:
             return QString("zmienna: ");
@@ -85,13 +90,16 @@ QVariant HeaderTableModel::headerData(int section, Qt::Orientation orientation, 
 }
 
 Qt::ItemFlags HeaderTableModel::flags(const QModelIndex& index) const {
-    if (!sheet_ || !index.isValid() || index.column() < 1) return Qt::NoItemFlags;
-    if (index.row() == kHeaderTitle) return Qt::ItemIsEnabled;
+    if (!sheet_ || !index.isValid() || index.column() < 1)
+        return Qt::NoItemFlags;
+    if (index.row() == kHeaderTitle)
+        return Qt::ItemIsEnabled;
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
 }
 
 bool HeaderTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (role != Qt::EditRole || !index.isValid() || !edit_handler_) return false;
+    if (role != Qt::EditRole || !index.isValid() || !edit_handler_)
+        return false;
     edit_handler_(index.column(), index.row(), value.toString().toStdString());
     return true;
 }

@@ -16,7 +16,7 @@ namespace mirax::ui {
 // The vertical header carries the row labels "zmienna: ", "jednostki: ", " format: ".
 class HeaderTableModel : public QAbstractTableModel {
     Q_OBJECT
-public:
+  public:
     // Called with (column, header row, typed text) when an edit ends.
     using EditHandler = std::function<void(int, int, const std::string&)>;
 
@@ -37,7 +37,7 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
-private:
+  private:
     const TDataSheet* sheet_;
     EditHandler edit_handler_;
     QColor background_ = Qt::white;

@@ -13,19 +13,23 @@ std::string SheetClipboardText(const TDataSheet& sheet) {
     std::vector<int> lengths;
     int rows = 0;
     for (int c = 1; c < sheet.ColCount(); ++c) {
-        if (!sheet.HasData(c)) continue;
+        if (!sheet.HasData(c))
+            continue;
         columns.push_back(c);
         lengths.push_back(sheet.DataLength(c));
         rows = std::max(rows, lengths.back());
     }
     std::string text;
-    for (int c : columns) text += sheet.Name(c) + '\t';
+    for (int c : columns)
+        text += sheet.Name(c) + '\t';
     text += '\n';
-    for (int c : columns) text += sheet.Unit(c) + '\t';
+    for (int c : columns)
+        text += sheet.Unit(c) + '\t';
     text += '\n';
     for (int r = 0; r < rows; ++r) {
         for (std::size_t i = 0; i < columns.size(); ++i) {
-            if (r < lengths[i]) text += sheet.GetText(columns[i], r);
+            if (r < lengths[i])
+                text += sheet.GetText(columns[i], r);
             text += '\t';
         }
         text += '\n';

@@ -38,7 +38,8 @@ QIcon MakeSheetGlyph(SheetGlyph glyph) {
             painter.setPen(QPen(Qt::black, 1));
             painter.setBrush(QColor(120, 170, 230));
             const int heights[] = {5, 11, 17, 12, 6};
-            for (int i = 0; i < 5; ++i) painter.drawRect(2 + i * 4, 21 - heights[i], 4, heights[i]);
+            for (int i = 0; i < 5; ++i)
+                painter.drawRect(2 + i * 4, 21 - heights[i], 4, heights[i]);
             break;
         }
     }

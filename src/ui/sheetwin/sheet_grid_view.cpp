@@ -24,7 +24,8 @@ SheetGridView::SheetGridView(QWidget* parent) : QTableView(parent) {
     auto* delegate = new SheetCellDelegate(this);
     setItemDelegate(delegate);
     connect(delegate, &SheetCellDelegate::EnterPressed, this, [this] {
-        if (enter_moves_down_) MoveDown();
+        if (enter_moves_down_)
+            MoveDown();
     });
     setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
                     QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
@@ -45,8 +46,10 @@ SheetGridView::SheetGridView(QWidget* parent) : QTableView(parent) {
 
 void SheetGridView::MoveDown() {
     QModelIndex current = currentIndex();
-    if (!current.isValid() || !model()) return;
-    if (current.row() + 1 >= model()->rowCount()) return;
+    if (!current.isValid() || !model())
+        return;
+    if (current.row() + 1 >= model()->rowCount())
+        return;
     setCurrentIndex(model()->index(current.row() + 1, current.column()));
 }
 
@@ -72,7 +75,8 @@ void SheetGridView::keyPressEvent(QKeyEvent* event) {
 
 void SheetGridView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     QTableView::currentChanged(current, previous);
-    if (current.isValid()) emit CellSelected(current.column(), current.row());
+    if (current.isValid())
+        emit CellSelected(current.column(), current.row());
 }
 
 }  // namespace mirax::ui

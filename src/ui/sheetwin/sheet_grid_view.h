@@ -9,37 +9,37 @@ namespace mirax::ui {
 // Ends an edit on Enter and tells the view, so that the cursor can move down.
 class SheetCellDelegate : public QStyledItemDelegate {
     Q_OBJECT
-public:
+  public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
-signals:
+  signals:
     void EnterPressed();
 
-protected:
+  protected:
     bool eventFilter(QObject* editor, QEvent* event) override;
 };
 
 class SheetGridView : public QTableView {
     Q_OBJECT
-public:
+  public:
     explicit SheetGridView(QWidget* parent = nullptr);
 
     // Enter moves the cursor one row down (except on the last row).
     void SetEnterMovesDown(bool on) { enter_moves_down_ = on; }
     void MoveDown();
 
-signals:
+  signals:
     // Down on the last row, Up on the first row: the focus should go to the other grid.
     void LeftBelow(int column);
     void LeftAbove(int column);
     // The current cell changed (the cell to be edited next).
     void CellSelected(int column, int row);
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
-private:
+  private:
     bool enter_moves_down_ = false;
 };
 

@@ -45,14 +45,16 @@ void SheetTableModel::CellsChanged(int left, int top, int right, int bottom) {
     left = std::max(left, 0);
     bottom = std::min(bottom, last_row);
     right = std::min(right, last_column);
-    if (top > bottom || left > right) return;
+    if (top > bottom || left > right)
+        return;
     emit dataChanged(index(top, left), index(bottom, right));
 }
 
 void SheetTableModel::RowsHeaderChanged(int top, int bottom) {
     top = std::max(top, 0);
     bottom = std::min(bottom, rowCount() - 1);
-    if (top <= bottom) emit headerDataChanged(Qt::Vertical, top, bottom);
+    if (top <= bottom)
+        emit headerDataChanged(Qt::Vertical, top, bottom);
 }
 
 void SheetTableModel::Reset() {
@@ -69,10 +71,12 @@ int SheetTableModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant SheetTableModel::data(const QModelIndex& index, int role) const {
-    if (!sheet_ || !index.isValid()) return QVariant();
+    if (!sheet_ || !index.isValid())
+        return QVariant();
     int c = index.column();
     int r = index.row();
-    if (c < 1 || c >= sheet_->ColCount() || r >= sheet_->RowCount()) return QVariant();
+    if (c < 1 || c >= sheet_->ColCount() || r >= sheet_->RowCount())
+        return QVariant();
     switch (role) {
         case Qt::DisplayRole:
             return QString::fromStdString(sheet_->GetContent(c, r));
@@ -82,7 +86,8 @@ QVariant SheetTableModel::data(const QModelIndex& index, int role) const {
         case Qt::TextAlignmentRole:
             return int(Qt::AlignRight | Qt::AlignVCenter);
         case Qt::BackgroundRole:
-            if (c == marked_column_ && r == marked_row_) return selected_;
+            if (c == marked_column_ && r == marked_row_)
+                return selected_;
             return sheet_->IsRowActive(r) ? active_ : deactive_;
         case Qt::ForegroundRole:
             return QColor(Qt::black);
@@ -101,7 +106,8 @@ QVariant SheetTableModel::headerData(int section, Qt::Orientation orientation, i
         case Qt::TextAlignmentRole:
             return int(Qt::AlignRight | Qt::AlignVCenter);
         case Qt::BackgroundRole:
-            if (!sheet_->IsRowActive(section)) return deactive_;
+            if (!sheet_->IsRowActive(section))
+                return deactive_;
             return QVariant();
         default:
             return QVariant();
@@ -109,13 +115,16 @@ QVariant SheetTableModel::headerData(int section, Qt::Orientation orientation, i
 }
 
 Qt::ItemFlags SheetTableModel::flags(const QModelIndex& index) const {
-    if (!sheet_ || !index.isValid() || index.column() < 1) return Qt::NoItemFlags;
-    if (sheet_->GetKind(index.column()) != 0) return Qt::NoItemFlags;
+    if (!sheet_ || !index.isValid() || index.column() < 1)
+        return Qt::NoItemFlags;
+    if (sheet_->GetKind(index.column()) != 0)
+        return Qt::NoItemFlags;
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
 }
 
 bool SheetTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (role != Qt::EditRole || !index.isValid() || !edit_handler_) return false;
+    if (role != Qt::EditRole || !index.isValid() || !edit_handler_)
+        return false;
     edit_handler_(index.column(), index.row(), value.toString().toStdString());
     return true;
 }

@@ -18,7 +18,7 @@ namespace mirax::ui {
 // item flags, so their cells cannot be selected or edited.
 class SheetTableModel : public QAbstractTableModel {
     Q_OBJECT
-public:
+  public:
     // Called with (column, row, typed text) when an edit ends.
     using EditHandler = std::function<void(int, int, const std::string&)>;
 
@@ -42,7 +42,7 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
-private:
+  private:
     const TDataSheet* sheet_;
     EditHandler edit_handler_;
     QColor active_ = Qt::white;

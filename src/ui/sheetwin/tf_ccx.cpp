@@ -30,7 +30,8 @@ Tf_ccx::Tf_ccx(const QString& caption, const QString& third_line, QWidget* paren
     btn_ok->setDefault(true);
     btn_cancel = new QPushButton("&Anuluj", this);
     auto* buttons = new QVBoxLayout;
-    for (QPushButton* button : {btn_all, btn_none, btn_invert}) buttons->addWidget(button);
+    for (QPushButton* button : {btn_all, btn_none, btn_invert})
+        buttons->addWidget(button);
     buttons->addStretch();
     buttons->addWidget(btn_ok);
     buttons->addWidget(btn_cancel);
@@ -40,7 +41,8 @@ Tf_ccx::Tf_ccx(const QString& caption, const QString& third_line, QWidget* paren
     connect(btn_all, &QPushButton::clicked, lb, &QListWidget::selectAll);
     connect(btn_none, &QPushButton::clicked, lb, &QListWidget::clearSelection);
     connect(btn_invert, &QPushButton::clicked, this, [this] {
-        for (int i = 0; i < lb->count(); ++i) lb->item(i)->setSelected(!lb->item(i)->isSelected());
+        for (int i = 0; i < lb->count(); ++i)
+            lb->item(i)->setSelected(!lb->item(i)->isSelected());
     });
     connect(btn_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(btn_cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -54,13 +56,15 @@ void Tf_ccx::SetItems(const QStringList& items) {
 QList<int> Tf_ccx::SelectedIndices() const {
     QList<int> indices;
     for (int i = 0; i < lb->count(); ++i) {
-        if (lb->item(i)->isSelected()) indices << i;
+        if (lb->item(i)->isSelected())
+            indices << i;
     }
     return indices;
 }
 
 void Tf_ccx::showEvent(QShowEvent* event) {
-    if (lb->count() == 1) lb->setCurrentRow(0);
+    if (lb->count() == 1)
+        lb->setCurrentRow(0);
     QDialog::showEvent(event);
 }
 

@@ -12,7 +12,7 @@ namespace mirax::ui {
 
 class Tf_ccx : public QDialog {
     Q_OBJECT
-public:
+  public:
     // `third_line` completes "Uważnie wybierz z listy " / "te kolumny, które chcesz ",
     // e.g. " zbadać".
     Tf_ccx(const QString& caption, const QString& third_line, QWidget* parent = nullptr);
@@ -32,7 +32,7 @@ public:
     QPushButton* btn_ok;
     QPushButton* btn_cancel;
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
 };
 

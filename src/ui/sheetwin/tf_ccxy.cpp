@@ -49,8 +49,12 @@ void Tf_ccxy::SetItems(const QStringList& items) {
     }
 }
 
-int Tf_ccxy::XIndex() const { return cbx_x->currentIndex(); }
-int Tf_ccxy::YIndex() const { return cbx_y->currentIndex(); }
+int Tf_ccxy::XIndex() const {
+    return cbx_x->currentIndex();
+}
+int Tf_ccxy::YIndex() const {
+    return cbx_y->currentIndex();
+}
 
 void Tf_ccxy::btn_okClick() {
     if (XIndex() < 0 || YIndex() < 0) {

@@ -11,7 +11,7 @@ namespace mirax::ui {
 
 class Tf_ccxy : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit Tf_ccxy(QWidget* parent = nullptr);
 
     // Both lists get the same items; a list with one item has it selected.
@@ -25,7 +25,7 @@ public:
     QPushButton* btn_ok;
     QPushButton* btn_cancel;
 
-private:
+  private:
     void btn_okClick();
 };
 

@@ -30,7 +30,9 @@ Tf_getname::Tf_getname(int column, QWidget* parent) : QDialog(parent) {
     connect(btn_cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-QString Tf_getname::Name() const { return ed->text(); }
+QString Tf_getname::Name() const {
+    return ed->text();
+}
 
 void Tf_getname::btn_okClick() {
     if (ed->text().isEmpty()) {

@@ -11,7 +11,7 @@ namespace mirax::ui {
 
 class Tf_getname : public QDialog {
     Q_OBJECT
-public:
+  public:
     // `column` is the sheet column number shown in the question.
     explicit Tf_getname(int column, QWidget* parent = nullptr);
 
@@ -22,7 +22,7 @@ public:
     QPushButton* btn_ok;
     QPushButton* btn_cancel;
 
-private:
+  private:
     void btn_okClick();
 };
 

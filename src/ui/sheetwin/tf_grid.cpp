@@ -33,7 +33,8 @@ constexpr int kExpandedButtonWidth = 130;
 
 QAction* AddItem(QMenu* menu, const QString& caption, const QKeySequence& shortcut = {}) {
     QAction* action = menu->addAction(caption);
-    if (!shortcut.isEmpty()) action->setShortcut(shortcut);
+    if (!shortcut.isEmpty())
+        action->setShortcut(shortcut);
     return action;
 }
 
@@ -54,9 +55,11 @@ Tf_grid::Tf_grid(Tf_main* owner, const TConfig& settings, QWidget* parent)
 
 Tf_grid::~Tf_grid() {
     for (const QPointer<QWidget>& window : analysis_windows_) {
-        if (window) window->close();
+        if (window)
+            window->close();
     }
-    if (sheet_) sheet_->SetObserver(nullptr);
+    if (sheet_)
+        sheet_->SetObserver(nullptr);
 }
 
 void Tf_grid::BuildGrids() {
@@ -132,8 +135,7 @@ void Tf_grid::BuildMenus() {
             addAction(action);
         }
     }
-    connect(mnu_comment, &QAction::triggered, this,
-            Guarded(this, [this] { mnu_commentClick(); }));
+    connect(mnu_comment, &QAction::triggered, this, Guarded(this, [this] { mnu_commentClick(); }));
     connect(mnu_generation, &QAction::triggered, this,
             Guarded(this, [this] { mnu_generationClick(); }));
     connect(mnu_sort, &QAction::triggered, this, Guarded(this, [this] { mnu_sortClick(); }));
@@ -174,8 +176,8 @@ void Tf_grid::BuildToolbars() {
     btn_morph->setMenu(pm_morph);
     btn_morph->setPopupMode(QToolButton::InstantPopup);
     btn_graph = make_button(tb_tools, "&Badanie zależności", MakeSheetGlyph(SheetGlyph::kGraph));
-    btn_hist = make_button(tb_tools, "&Analiza statystyczna",
-                           MakeSheetGlyph(SheetGlyph::kHistogram));
+    btn_hist =
+        make_button(tb_tools, "&Analiza statystyczna", MakeSheetGlyph(SheetGlyph::kHistogram));
     for (QToolButton* button : {btn_morph, btn_graph, btn_hist}) {
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         button->setFixedWidth(kExpandedButtonWidth);
@@ -217,7 +219,9 @@ void Tf_grid::mnu_toggleClick() {
     mnu_toggle->setText(tools_collapsed_ ? "Rozwiń pasek narzędzi" : "Zwiń pasek narzędzi");
 }
 
-QList<QMenu*> Tf_grid::MergedMenus() const { return {mnu_operations, mnu_edit}; }
+QList<QMenu*> Tf_grid::MergedMenus() const {
+    return {mnu_operations, mnu_edit};
+}
 
 void Tf_grid::ApplyConfig(const TConfig& settings) {
     settings_ = settings;
@@ -235,13 +239,15 @@ void Tf_grid::ApplyConfig(const TConfig& settings) {
         data_model_->Reset();
         header_model_->Reset();
         for (int c = 1; c < sheet_->ColCount(); ++c) {
-            if (sheet_->HasData(c)) continue;
+            if (sheet_->HasData(c))
+                continue;
             sheet_->SetHeader(c, kHeaderTitle, HeaderText(*sheet_, c));
             sheet_->SetHeader(c, kHeaderFormat, settings_.format);
         }
     }
     ApplyColours();
-    if (settings_.tb_short) mnu_toggleClick();
+    if (settings_.tb_short)
+        mnu_toggleClick();
     ApplySizes();
     update();
 }
@@ -269,19 +275,21 @@ void Tf_grid::ApplySizes() {
     widths_.resize(columns, kDefaultColumnWidth);
     sg1->setColumnHidden(0, true);
     sg2->setColumnHidden(0, true);
-    for (int c = 1; c < columns; ++c) SetColumnWidth(c, widths_[c]);
+    for (int c = 1; c < columns; ++c)
+        SetColumnWidth(c, widths_[c]);
     // Both row-label columns are equally wide, so the data columns stay one above the other.
     QFontMetrics metrics(sg2->verticalHeader()->font());
     int label = metrics.horizontalAdvance(" jednostki: ");
-    int numbers = metrics.horizontalAdvance(QString(QString::number(sheet_->RowCount()).size() + 1,
-                                                    QChar('0')));
+    int numbers = metrics.horizontalAdvance(
+        QString(QString::number(sheet_->RowCount()).size() + 1, QChar('0')));
     int width = std::max(label, numbers) + 12;
     sg1->verticalHeader()->setFixedWidth(width);
     sg2->verticalHeader()->setFixedWidth(width);
 }
 
 void Tf_grid::SetColumnWidth(int c, int width) {
-    if (c < 0 || c >= static_cast<int>(widths_.size())) return;
+    if (c < 0 || c >= static_cast<int>(widths_.size()))
+        return;
     widths_[c] = width;
     sg1->setColumnWidth(c, width);
     sg2->setColumnWidth(c, width);
@@ -295,23 +303,26 @@ int Tf_grid::ContentWidth(int c) const {
     QFontMetrics metrics(sg2->font());
     int widest = 0;
     for (int row = 0; row < kHeaderRows; ++row) {
-        widest = std::max(widest, metrics.horizontalAdvance(
-                                      QString::fromStdString(sheet_->Header(c, row))));
+        widest = std::max(
+            widest, metrics.horizontalAdvance(QString::fromStdString(sheet_->Header(c, row))));
     }
     // Digits are equally wide in the grid fonts, so the longest text is the widest one.
     std::string longest;
     int last = sheet_->LastFilledRow(c);
     for (int r = 0; r <= last; ++r) {
-        if (sheet_->IsEmpty(c, r)) continue;
+        if (sheet_->IsEmpty(c, r))
+            continue;
         std::string text = sheet_->GetContent(c, r);
-        if (text.size() > longest.size()) longest = std::move(text);
+        if (text.size() > longest.size())
+            longest = std::move(text);
     }
     widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(longest)));
     return widest + 10;
 }
 
 void Tf_grid::FitColumnWidth(int c) {
-    if (c < 1 || c >= sheet_->ColCount()) return;
+    if (c < 1 || c >= sheet_->ColCount())
+        return;
     SetColumnWidth(c, std::max(ContentWidth(c), static_cast<int>(settings_.min_col_size)));
 }
 

@@ -26,12 +26,9 @@ class SheetGridView;
 class SheetTableModel;
 class Tf_main;
 
-class Tf_grid : public QMainWindow,
-                public SheetHost,
-                public SheetObserver,
-                public ChildMenus {
+class Tf_grid : public QMainWindow, public SheetHost, public SheetObserver, public ChildMenus {
     Q_OBJECT
-public:
+  public:
     // `owner` is the main window that creates further windows for this one (may be null in
     // tests of a lone window). Runs ApplyConfig(settings), which creates the sheet.
     Tf_grid(Tf_main* owner, const TConfig& settings, QWidget* parent = nullptr);
@@ -90,10 +87,6 @@ public:
     void mnu_graphClick();
     void HistogramOfColumn(int c);
 
-    void ApplySimpleTransform(int preselected);
-    void ApplyCombination();
-    void ApplyDerivative();
-    void ChangeTransformParams(int preselected);
     void mnu_commentClick();
     void mnu_generationClick();
     void mnu_sortClick();
@@ -146,10 +139,10 @@ public:
     int GraphCounter() const { return graph_counter_; }
     int HistogramCounter() const { return histogram_counter_; }
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     // SheetObserver: changes are gathered and shown once the current command returns.
     void CellChanged(int column, int row) override;
     void ColumnChanged(int column) override;
@@ -179,8 +172,6 @@ private:
     // kind 1 one variable, 2 combination, 3 derivative, 4 change of coefficients; the
     // preselected column comes from a popup (0 from the menu).
     void RunMorph(int kind, int preselected);
-    void SetRecord(int target, int code, int parent1, int parent2, double a, double b, double c);
-    void SetUpDerivedColumn(int target, const std::string& name, const std::string& unit);
     void NewSheetFromToolbar();
 
     Tf_main* owner_;

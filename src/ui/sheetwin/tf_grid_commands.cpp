@@ -16,77 +16,84 @@
 #include "sheetwin/sheet_grid_view.h"
 #include "sheetwin/tf_ccx.h"
 #include "sheetwin/tf_ccxy.h"
-#include "sheetwin/tf_getname.h"
 #include "sheetwin/tf_grid.h"
 
 namespace mirax::ui {
 
 namespace {
 
-QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
+QString FromUtf8(const std::string& text) {
+    return QString::fromStdString(text);
+}
 
 QString ValuesText(const std::vector<double>& values) {
     QString text;
-    for (double value : values) text += FromUtf8(FloatToPointText(value)) + '\n';
+    for (double value : values)
+        text += FromUtf8(FloatToPointText(value)) + '\n';
     return text;
 }
 
 }  // namespace
 
-std::string Tf_grid::Caption() const { return windowTitle().toStdString(); }
+std::string Tf_grid::Caption() const {
+    return windowTitle().toStdString();
+}
 
-void Tf_grid::SetCaption(const std::string& caption) { setWindowTitle(FromUtf8(caption)); }
+void Tf_grid::SetCaption(const std::string& caption) {
+    setWindowTitle(FromUtf8(caption));
+}
 
 std::vector<int> Tf_grid::ColumnsWithData() const {
     std::vector<int> columns;
     for (int c = 1; c < sheet_->ColCount(); ++c) {
-        if (sheet_->HasData(c)) columns.push_back(c);
+        if (sheet_->HasData(c))
+            columns.push_back(c);
     }
     return columns;
 }
 
 QStringList Tf_grid::NamesOf(const std::vector<int>& columns) const {
     QStringList names;
-    for (int c : columns) names << FromUtf8(sheet_->Name(c));
+    for (int c : columns)
+        names << FromUtf8(sheet_->Name(c));
     return names;
 }
 
-bool Tf_grid::NameColumns() {
-    for (int c : ColumnsWithData()) {
-        if (!sheet_->Name(c).empty()) continue;
-        Tf_getname dialog(c, this);
-        if (Prompter::Current().RunDialog(&dialog) != QDialog::Accepted) return false;
-        sheet_->SetHeader(c, kHeaderName, dialog.Name().toStdString());
-    }
-    return true;
-}
-
 void Tf_grid::mnu_histClick() {
-    if (!NameColumns()) return;
+    if (!NameColumns())
+        return;
     std::vector<int> columns = ColumnsWithData();
-    if (columns.empty()) return;
+    if (columns.empty())
+        return;
     Tf_ccx dialog("Wybór kolumn do analizy", " zbadać", this);
     dialog.SetItems(NamesOf(columns));
-    if (Prompter::Current().RunDialog(&dialog) != QDialog::Accepted) return;
-    for (int index : dialog.SelectedIndices()) HistogramOfColumn(columns[index]);
+    if (Prompter::Current().RunDialog(&dialog) != QDialog::Accepted)
+        return;
+    for (int index : dialog.SelectedIndices())
+        HistogramOfColumn(columns[index]);
 }
 
 void Tf_grid::HistogramOfColumn(int c) {
-    if (c < 1 || c >= sheet_->ColCount() || sheet_->DataLength(c) == 0) return;
+    if (c < 1 || c >= sheet_->ColCount() || sheet_->DataLength(c) == 0)
+        return;
     std::optional<TVarData> data =
         CollectColumn(*sheet_, c, HistogramTitle(Caption(), histogram_counter_ + 1));
-    if (!data) return;
+    if (!data)
+        return;
     ++histogram_counter_;
     AddChildWindow(new StandInWindow(FromUtf8(data->title), ValuesText(data->values)));
 }
 
 void Tf_grid::mnu_graphClick() {
-    if (!NameColumns()) return;
+    if (!NameColumns())
+        return;
     std::vector<int> columns = ColumnsWithData();
-    if (columns.empty()) return;
+    if (columns.empty())
+        return;
     Tf_ccxy dialog(this);
     dialog.SetItems(NamesOf(columns));
-    if (Prompter::Current().RunDialog(&dialog) != QDialog::Accepted) return;
+    if (Prompter::Current().RunDialog(&dialog) != QDialog::Accepted)
+        return;
     int cx = columns[dialog.XIndex()];
     int cy = columns[dialog.YIndex()];
     int nx = sheet_->DataLength(cx);
@@ -99,7 +106,8 @@ void Tf_grid::mnu_graphClick() {
     }
     std::optional<TXYData> data =
         CollectPairs(*sheet_, cx, cy, GraphTitle(Caption(), graph_counter_ + 1));
-    if (!data) return;
+    if (!data)
+        return;
     ++graph_counter_;
     QString text;
     for (int i = 0; i < data->Count(); ++i) {
@@ -126,14 +134,18 @@ void Tf_grid::CopyToClipboard() {
 
 void Tf_grid::Print() {}
 
-void Tf_grid::ClearColumnCommand(int c) { ClearColumnCascade(*sheet_, c, settings_.format); }
+void Tf_grid::ClearColumnCommand(int c) {
+    ClearColumnCascade(*sheet_, c, settings_.format);
+}
 
 void Tf_grid::NewSheetFromToolbar() {
-    if (owner_) owner_->NewSheet();
+    if (owner_)
+        owner_->NewSheet();
 }
 
 void Tf_grid::OpenInLargerSheet(const TConfig& settings, const std::string& path) {
-    if (!owner_) return;
+    if (!owner_)
+        return;
     Tf_grid* larger = owner_->CreateSheetWindow(settings);
     larger->LoadFile(FromUtf8(path));
 }
@@ -142,11 +154,14 @@ std::optional<ImportRanges> Tf_grid::RunImportWizard(const DelimitedPreview& /*p
     return std::nullopt;
 }
 
-void Tf_grid::ShowDescription() { mnu_commentClick(); }
+void Tf_grid::ShowDescription() {
+    mnu_commentClick();
+}
 
 void Tf_grid::mnu_commentClick() {
     std::optional<SheetDescription> edited = Tf_comment::Run(this, {Caption(), comment_});
-    if (!edited) return;
+    if (!edited)
+        return;
     comment_ = edited->comment;
     SetCaption(edited->name);
     modified_ = true;
@@ -165,11 +180,14 @@ void Tf_grid::SetBusy(bool busy) {
 }
 
 bool Tf_grid::AskToKeepChanges() {
-    if (!modified_ || closing_without_question_) return true;
+    if (!modified_ || closing_without_question_)
+        return true;
     Prompter::Answer answer = Prompter::Current().QuestionWithCancel(
         this, "Pytanie", "Zapisać zmiany w arkuszu „" + windowTitle() + "”?");
-    if (answer == Prompter::Answer::kNo) return true;
-    if (answer == Prompter::Answer::kCancel) return false;
+    if (answer == Prompter::Answer::kNo)
+        return true;
+    if (answer == Prompter::Answer::kCancel)
+        return false;
     return Save();
 }
 
@@ -179,7 +197,8 @@ void Tf_grid::closeEvent(QCloseEvent* event) {
         return;
     }
     for (const QPointer<QWidget>& window : analysis_windows_) {
-        if (window) window->close();
+        if (window)
+            window->close();
     }
     event->accept();
 }

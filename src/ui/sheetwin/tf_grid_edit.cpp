@@ -20,7 +20,8 @@ namespace {
 std::string CleanFormat(const std::string& text) {
     std::string kept;
     for (char ch : text) {
-        if (ch == '@' || ch == '.' || ch == '#') kept += ch;
+        if (ch == '@' || ch == '.' || ch == '#')
+            kept += ch;
     }
     return kept;
 }
@@ -34,37 +35,47 @@ void Tf_grid::sg1SelectCell(int c, int r) {
 
 void Tf_grid::sg2SelectCell(int c, int r) {
     // Derived columns carry no item flags, so the grid never makes their cells current.
-    if (c < 1 || c >= sheet_->ColCount() || sheet_->GetKind(c) != 0) return;
+    if (c < 1 || c >= sheet_->ColCount() || sheet_->GetKind(c) != 0)
+        return;
     data_model_->SetMarkedCell(c, r);
     header_model_->SetMarkedCell(-1, -1);
 }
 
 void Tf_grid::sg1AfterEdit(int c, int r, const std::string& text) {
-    if (c < 1 || c >= sheet_->ColCount() || r < kHeaderName || r >= kHeaderRows) return;
+    if (c < 1 || c >= sheet_->ColCount() || r < kHeaderName || r >= kHeaderRows)
+        return;
     header_model_->SetMarkedCell(-1, -1);
     std::string previous = sheet_->Header(c, r);
     sheet_->SetHeader(c, r, text);
     // The format cell is cleaned whichever header cell was edited.
     std::string format = CleanFormat(sheet_->Header(c, kHeaderFormat));
-    if (format.empty()) format = settings_.format;
-    if (format != sheet_->Header(c, kHeaderFormat)) sheet_->SetHeader(c, kHeaderFormat, format);
-    if (sheet_->Header(c, r) == previous) return;
+    if (format.empty())
+        format = settings_.format;
+    if (format != sheet_->Header(c, kHeaderFormat))
+        sheet_->SetHeader(c, kHeaderFormat, format);
+    if (sheet_->Header(c, r) == previous)
+        return;
     FitColumnWidth(c);
-    if (r != kHeaderFormat) return;
+    if (r != kHeaderFormat)
+        return;
     int length = sheet_->DataLength(c);
     for (int row = 0; row < length; ++row) {
         ComputeCell(*sheet_, c, row, false);
         PropagateChange(*sheet_, c, row, false);
     }
-    for (int column = 1; column < sheet_->ColCount(); ++column) FitColumnWidth(column);
+    for (int column = 1; column < sheet_->ColCount(); ++column)
+        FitColumnWidth(column);
 }
 
 void Tf_grid::sg2AfterEdit(int c, int r, const std::string& text) {
-    if (c < 1 || c >= sheet_->ColCount() || r < 0 || r >= sheet_->RowCount()) return;
-    if (sheet_->GetKind(c) != 0) return;
+    if (c < 1 || c >= sheet_->ColCount() || r < 0 || r >= sheet_->RowCount())
+        return;
+    if (sheet_->GetKind(c) != 0)
+        return;
     data_model_->SetMarkedCell(-1, -1);
     std::string previous = sheet_->GetText(c, r);
-    if (text == previous) return;
+    if (text == previous)
+        return;
     // A hole made inside a column's data takes that row out of the analyses.
     bool others_filled = sheet_->FilledCount(c) > (previous.empty() ? 0 : 1);
     if (text.empty() && !previous.empty() && others_filled && r + 1 < sheet_->RowCount() &&
@@ -75,11 +86,14 @@ void Tf_grid::sg2AfterEdit(int c, int r, const std::string& text) {
     PropagateChange(*sheet_, c, r, true);
 }
 
-void Tf_grid::SwitchRowOff(int r) { sheet_->SetRowActive(r, false); }
+void Tf_grid::SwitchRowOff(int r) {
+    sheet_->SetRowActive(r, false);
+}
 
 void Tf_grid::SwitchRowOn(int r) {
     for (int c = 1; c < sheet_->ColCount(); ++c) {
-        if (!sheet_->HasData(c)) continue;
+        if (!sheet_->HasData(c))
+            continue;
         if (sheet_->IsEmpty(c, r) && r < sheet_->DataLength(c) - 1) {
             int column = sheet_->GetKind(c) != 0 ? sheet_->GetParent1(c) : c;
             sg2->setFocus();
@@ -92,26 +106,35 @@ void Tf_grid::SwitchRowOn(int r) {
 
 void Tf_grid::DeleteRow(int r) {
     int rows = sheet_->RowCount();
-    if (r < 0 || r >= rows) return;
+    if (r < 0 || r >= rows)
+        return;
     for (int c = 1; c < sheet_->ColCount(); ++c) {
-        if (!sheet_->HasData(c)) continue;
+        if (!sheet_->HasData(c))
+            continue;
         // Cells past the last filled one are empty already: shifting them changes nothing.
         int last = std::max(sheet_->LastFilledRow(c), r);
         for (int i = r + 1; i <= last; ++i) {
             sheet_->SetText(c, i - 1, sheet_->GetText(c, i));
-            if (sheet_->GetKind(c) > 200) ComputeCell(*sheet_, c, i - 1, true);
+            if (sheet_->GetKind(c) > 200)
+                ComputeCell(*sheet_, c, i - 1, true);
         }
         sheet_->SetText(c, last, "");
     }
     for (int i = r; i < rows - 1; ++i) {
         bool below = sheet_->IsRowActive(i + 1);
-        if (sheet_->IsRowActive(i) != below) sheet_->SetRowActive(i, below);
+        if (sheet_->IsRowActive(i) != below)
+            sheet_->SetRowActive(i, below);
     }
-    if (!sheet_->IsRowActive(rows - 1)) sheet_->SetRowActive(rows - 1, true);
+    if (!sheet_->IsRowActive(rows - 1))
+        sheet_->SetRowActive(rows - 1, true);
 }
 
-int Tf_grid::CurrentColumn() const { return sg2->currentIndex().column(); }
-int Tf_grid::CurrentRow() const { return sg2->currentIndex().row(); }
+int Tf_grid::CurrentColumn() const {
+    return sg2->currentIndex().column();
+}
+int Tf_grid::CurrentRow() const {
+    return sg2->currentIndex().row();
+}
 
 void Tf_grid::BuildPopups() {
     pm_col = new QMenu(this);
@@ -185,7 +208,8 @@ void Tf_grid::BuildPopups() {
     sg2->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(sg2, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         QModelIndex index = sg2->indexAt(at);
-        if (!index.isValid()) return;
+        if (!index.isValid())
+            return;
         if (index != sg2->currentIndex() && (index.flags() & Qt::ItemIsSelectable)) {
             sg2->setCurrentIndex(index);
         }
@@ -195,7 +219,8 @@ void Tf_grid::BuildPopups() {
     rows->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(rows, &QWidget::customContextMenuRequested, this, [this, rows](const QPoint& at) {
         int r = rows->logicalIndexAt(at);
-        if (r >= 0) PopupRowMenu(r, rows->mapToGlobal(at));
+        if (r >= 0)
+            PopupRowMenu(r, rows->mapToGlobal(at));
     });
 }
 
@@ -244,7 +269,8 @@ void Tf_grid::RowActivityChanged(int row) {
 }
 
 void Tf_grid::HeaderChanged(int column, int header_row) {
-    if (header_row != kHeaderTitle) modified_ = true;
+    if (header_row != kHeaderTitle)
+        modified_ = true;
     dirty_header_left_ =
         dirty_header_right_ < dirty_header_left_ ? column : std::min(dirty_header_left_, column);
     dirty_header_right_ = std::max(dirty_header_right_, column);
@@ -264,7 +290,8 @@ void Tf_grid::SheetResized() {
 }
 
 void Tf_grid::ScheduleFlush() {
-    if (flush_pending_) return;
+    if (flush_pending_)
+        return;
     flush_pending_ = true;
     QTimer::singleShot(0, this, [this] { FlushChanges(); });
 }
@@ -288,7 +315,8 @@ void Tf_grid::FlushChanges() {
     dirty_right_ = dirty_bottom_ = dirty_row_bottom_ = dirty_header_right_ = -1;
     std::set<int> fit;
     fit.swap(fit_pending_);
-    for (int c : fit) FitColumnWidth(c);
+    for (int c : fit)
+        FitColumnWidth(c);
 }
 
 }  // namespace mirax::ui

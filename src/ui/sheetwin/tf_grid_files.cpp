@@ -15,7 +15,8 @@ void Tf_grid::Open() {
     bool keep = !ColumnsWithData().empty();
     QString path = Prompter::Current().OpenFileName(this, "Wczytanie danych z pliku...",
                                                     OpenFileFilter(), nullptr);
-    if (path.isEmpty()) return;
+    if (path.isEmpty())
+        return;
     if (keep && owner_) {
         owner_->CreateSheetWindow(settings_)->LoadFile(path);
     } else {
@@ -25,8 +26,10 @@ void Tf_grid::Open() {
 
 void Tf_grid::LoadFile(const QString& path) {
     LoadResult result = LoadSheetFile(*this, path.toStdString());
-    if (result == LoadResult::kLoaded) modified_ = false;
-    if (result != LoadResult::kClosed) return;
+    if (result == LoadResult::kLoaded)
+        modified_ = false;
+    if (result != LoadResult::kClosed)
+        return;
     // The file went to a larger window (or was refused); this one has nothing to keep.
     closing_without_question_ = true;
     if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
@@ -38,12 +41,14 @@ void Tf_grid::LoadFile(const QString& path) {
 
 bool Tf_grid::Save() {
     QString chosen;
-    QString path = Prompter::Current().SaveFileName(this, "Zapis danych do pliku...",
-                                                    windowTitle(),
+    QString path = Prompter::Current().SaveFileName(this, "Zapis danych do pliku...", windowTitle(),
                                                     kMiraxFilter + ";;" + kCsvFilter, &chosen);
-    if (path.isEmpty()) return false;
-    if (QFileInfo(path).suffix().isEmpty()) path += chosen == kCsvFilter ? ".csv" : ".mrx";
-    if (!SaveSheetFile(*this, path.toStdString())) return false;
+    if (path.isEmpty())
+        return false;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += chosen == kCsvFilter ? ".csv" : ".mrx";
+    if (!SaveSheetFile(*this, path.toStdString()))
+        return false;
     modified_ = false;
     return true;
 }

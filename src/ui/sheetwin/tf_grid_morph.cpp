@@ -1,140 +1,133 @@
-// Tf_grid: creating derived columns and changing their coefficients through the dialogs.
+// Tf_grid: the four transformation operations of the core, with the window's dialogs.
 #include "app/prompter.h"
 #include "dialogs/tf_morph_deriv.h"
 #include "dialogs/tf_morph_komb.h"
 #include "dialogs/tf_morph_simple.h"
 #include "dialogs/tf_morph_simple_re.h"
+#include "settings/number_text.h"
+#include "sheet/column_naming.h"
+#include "sheet/transform_commands.h"
 #include "sheet/transformations.h"
+#include "sheetwin/tf_getname.h"
 #include "sheetwin/tf_grid.h"
 
 namespace mirax::ui {
 
 namespace {
 
-const char kNoColumnForTransform[] =
-    "Niestety, w arkuszu zabrakło pustych kolumn dla umieszczenia wyników przekształcenia. "
-    "Wyczyść którąś kolumnę i spróbuj jeszcze raz.";
-const char kNoColumnForDerivative[] =
-    "Niestety, w arkuszu zabrakło pustych kolumn dla umieszczenia wyników różniczkowania. "
-    "Wyczyść którąś kolumnę i spróbuj jeszcze raz.";
+// Column of list entry `selected`, 0 for none.
+int ColumnAt(const std::vector<int>& columns, int selected) {
+    return selected >= 0 && selected < static_cast<int>(columns.size()) ? columns[selected] : 0;
+}
+
+// The dialogs hand over numbers; the operations read coefficient texts.
+std::string CoefficientText(double value) {
+    return FloatToPointText(value);
+}
+
+class GridTransformDialogs final : public TransformDialogs {
+  public:
+    explicit GridTransformDialogs(QWidget* window) : window_(window) {}
+
+    void ShowProblem(const std::string& text) override {
+        Prompter::Current().Message(window_,
+                                    QString::fromUtf8(kProblemTitle.data(), kProblemTitle.size()),
+                                    QString::fromStdString(text));
+    }
+    std::optional<std::string> AskColumnName(int column) override {
+        Tf_getname dialog(column, window_);
+        if (Prompter::Current().RunDialog(&dialog) != QDialog::Accepted)
+            return std::nullopt;
+        return dialog.Name().toStdString();
+    }
+    std::optional<SimpleTransformRequest> RunSimpleTransformDialog(const TDataSheet& sheet,
+                                                                   const std::vector<int>& columns,
+                                                                   int selected) override {
+        auto choice = Tf_morph_simple::Run(window_, sheet, columns, ColumnAt(columns, selected));
+        if (!choice)
+            return std::nullopt;
+        return SimpleTransformRequest{choice->column,
+                                      choice->code - 1,
+                                      CoefficientText(choice->a),
+                                      CoefficientText(choice->b),
+                                      choice->name,
+                                      choice->unit};
+    }
+    std::optional<CombinationRequest> RunCombinationDialog(
+        const TDataSheet& sheet, const std::vector<int>& columns) override {
+        auto choice = Tf_morph_komb::Run(window_, sheet, columns);
+        if (!choice)
+            return std::nullopt;
+        return CombinationRequest{choice->u,
+                                  choice->v,
+                                  choice->code - 101,
+                                  CoefficientText(choice->a),
+                                  CoefficientText(choice->b),
+                                  CoefficientText(choice->c),
+                                  choice->name,
+                                  choice->unit};
+    }
+    std::optional<DerivativeRequest> RunDerivativeDialog(const TDataSheet& sheet,
+                                                         const std::vector<int>& columns) override {
+        auto choice = Tf_morph_deriv::Run(window_, sheet, columns);
+        if (!choice)
+            return std::nullopt;
+        return DerivativeRequest{choice->x,    choice->fx,     choice->method, choice->name,
+                                 choice->unit, choice->name_x, choice->unit_x};
+    }
+    std::optional<ParamsChangeRequest> RunParamsChangeDialog(const TDataSheet& sheet,
+                                                             const std::vector<int>& columns,
+                                                             int selected) override {
+        auto choice = Tf_morph_simple_re::Run(window_, sheet, columns, ColumnAt(columns, selected));
+        if (!choice)
+            return std::nullopt;
+        int kind = sheet.GetKind(choice->column);
+        return ParamsChangeRequest{choice->column,
+                                   CoefficientText(choice->a),
+                                   CoefficientText(choice->b),
+                                   CoefficientText(choice->c),
+                                   kind > 100 && kind <= 200,
+                                   choice->name,
+                                   choice->unit};
+    }
+
+  private:
+    QWidget* window_;
+};
 
 }  // namespace
 
-void Tf_grid::RunMorph(int kind, int preselected) {
-    switch (kind) {
-        case 1:
-            ApplySimpleTransform(preselected);
-            break;
-        case 2:
-            ApplyCombination();
-            break;
-        case 3:
-            ApplyDerivative();
-            break;
-        default:
-            ChangeTransformParams(preselected);
-            break;
-    }
+bool Tf_grid::NameColumns() {
+    GridTransformDialogs dialogs(this);
+    return NameColumnsWithData(*sheet_, [&](int c) { return dialogs.AskColumnName(c); });
 }
 
-void Tf_grid::SetUpDerivedColumn(int target, const std::string& name, const std::string& unit) {
-    sheet_->SetHeader(target, kHeaderTitle, HeaderText(*sheet_, target));
-    sheet_->SetHeader(target, kHeaderName, name);
-    sheet_->SetHeader(target, kHeaderUnit, unit);
-    sheet_->SetHeader(target, kHeaderFormat, settings_.format);
-    RecomputeColumn(target);
+void Tf_grid::RunMorph(int kind, int preselected) {
+    GridTransformDialogs dialogs(this);
+    std::optional<FocusHint> focus;
+    switch (kind) {
+        case 1:
+            focus = ApplySimpleTransform(*sheet_, preselected, settings_.format, dialogs);
+            break;
+        case 2:
+            focus = ApplyCombination(*sheet_, settings_.format, dialogs);
+            break;
+        case 3:
+            focus = ApplyDerivative(*sheet_, settings_.format, dialogs);
+            break;
+        default:
+            focus = ChangeTransformParams(*sheet_, preselected, dialogs);
+            break;
+    }
+    if (focus)
+        FocusFormatCell(focus->column);
 }
 
 void Tf_grid::RecomputeColumn(int target) {
     int length = sheet_->DataLength(sheet_->GetParent1(target));
-    for (int r = 0; r < length; ++r) ComputeCell(*sheet_, target, r, false);
+    for (int r = 0; r < length; ++r)
+        ComputeCell(*sheet_, target, r, false);
     FitColumnWidth(target);
-}
-
-void Tf_grid::SetRecord(int target, int code, int parent1, int parent2, double a, double b,
-                        double c) {
-    sheet_->SetKind(target, code);
-    sheet_->SetParent1(target, parent1);
-    sheet_->SetParent2(target, parent2);
-    sheet_->SetParamA(target, a);
-    sheet_->SetParamB(target, b);
-    sheet_->SetParamC(target, c);
-}
-
-void Tf_grid::ApplySimpleTransform(int preselected) {
-    int target = sheet_->FirstFreeColumn(1);
-    if (target == 0) {
-        Prompter::Current().Message(this, "Problem", kNoColumnForTransform);
-        return;
-    }
-    if (!NameColumns()) return;
-    std::vector<int> columns = ColumnsWithData();
-    if (columns.empty()) return;
-    std::optional<SimpleTransformChoice> choice =
-        Tf_morph_simple::Run(this, *sheet_, columns, preselected);
-    if (!choice) return;
-    SetRecord(target, choice->code, choice->column, 0, choice->a, choice->b, 0.0);
-    SetUpDerivedColumn(target, choice->name, choice->unit);
-    FocusFormatCell(target);
-}
-
-void Tf_grid::ApplyCombination() {
-    int target = sheet_->FirstFreeColumn(1);
-    if (target == 0) {
-        Prompter::Current().Message(this, "Problem", kNoColumnForTransform);
-        return;
-    }
-    if (!NameColumns()) return;
-    std::vector<int> columns = ColumnsWithData();
-    if (columns.empty()) return;
-    std::optional<CombinationChoice> choice = Tf_morph_komb::Run(this, *sheet_, columns);
-    if (!choice) return;
-    SetRecord(target, choice->code, choice->u, choice->v, choice->a, choice->b, choice->c);
-    SetUpDerivedColumn(target, choice->name, choice->unit);
-    FocusFormatCell(target);
-}
-
-void Tf_grid::ApplyDerivative() {
-    int first = sheet_->FirstFreeColumn(1);
-    int second = first == 0 ? 0 : sheet_->FirstFreeColumn(first + 1);
-    if (second == 0) {
-        Prompter::Current().Message(this, "Problem", kNoColumnForDerivative);
-        return;
-    }
-    if (!NameColumns()) return;
-    std::vector<int> columns = ColumnsWithData();
-    if (columns.empty()) return;
-    std::optional<DerivativeChoice> choice = Tf_morph_deriv::Run(this, *sheet_, columns);
-    if (!choice) return;
-    int target = first;
-    if (choice->method == 0) {
-        SetRecord(first, 201, choice->x, 0, 0.0, 0.0, 0.0);
-        SetUpDerivedColumn(first, choice->name_x, choice->unit_x);
-        target = second;
-    }
-    SetRecord(target, choice->method == 0 ? 202 : 203, choice->x, choice->fx, 0.0, 0.0, 0.0);
-    SetUpDerivedColumn(target, choice->name, choice->unit);
-    FocusFormatCell(target);
-}
-
-void Tf_grid::ChangeTransformParams(int preselected) {
-    if (!NameColumns()) return;
-    std::vector<int> columns;
-    for (int c : ColumnsWithData()) {
-        int kind = sheet_->GetKind(c);
-        if (kind >= 1 && kind <= 200) columns.push_back(c);
-    }
-    if (columns.empty()) return;
-    std::optional<ParamsChangeChoice> choice =
-        Tf_morph_simple_re::Run(this, *sheet_, columns, preselected);
-    if (!choice) return;
-    sheet_->SetParamA(choice->column, choice->a);
-    sheet_->SetParamB(choice->column, choice->b);
-    sheet_->SetParamC(choice->column, choice->c);
-    sheet_->SetHeader(choice->column, kHeaderName, choice->name);
-    sheet_->SetHeader(choice->column, kHeaderUnit, choice->unit);
-    RecomputeColumn(choice->column);
-    FocusFormatCell(choice->column);
 }
 
 }  // namespace mirax::ui

@@ -18,7 +18,7 @@ namespace {
 
 // The progress window and hourglass of a fill, closed however the fill ends.
 class WindowProgress final : public GenerationProgress {
-public:
+  public:
     explicit WindowProgress(QWidget* parent) : parent_(parent) {}
     ~WindowProgress() override { End(); }
 
@@ -29,7 +29,8 @@ public:
         window_->Begin();
     }
     void Advance() override {
-        if (window_) window_->Advance();
+        if (window_)
+            window_->Advance();
     }
     void End() override {
         if (window_) {
@@ -42,7 +43,7 @@ public:
         }
     }
 
-private:
+  private:
     QWidget* parent_;
     std::unique_ptr<Tf_progress> window_;
     bool busy_ = false;
@@ -52,7 +53,8 @@ private:
 
 void Tf_grid::mnu_generationClick() {
     std::optional<GenerationChoice> choice = Tf_gen::Run(this);
-    if (!choice) return;
+    if (!choice)
+        return;
     WindowProgress progress(this);
     GenerationResult result;
     try {
@@ -68,18 +70,23 @@ void Tf_grid::mnu_generationClick() {
     if (result.no_free_column) {
         Prompter::Current().Message(this, kNoFreeColumnTitle, kNoFreeColumnMessage);
     }
-    if (result.column > 0) FitColumnWidth(result.column);
+    if (result.column > 0)
+        FitColumnWidth(result.column);
 }
 
 void Tf_grid::mnu_sortClick() {
-    if (!NameColumns()) return;
+    if (!NameColumns())
+        return;
     std::vector<int> columns;
     for (int c : ColumnsWithData()) {
-        if (sheet_->GetKind(c) == 0) columns.push_back(c);
+        if (sheet_->GetKind(c) == 0)
+            columns.push_back(c);
     }
-    if (columns.empty()) return;
+    if (columns.empty())
+        return;
     std::optional<SortChoice> choice = Tf_ccxs::Run(this, *sheet_, columns);
-    if (!choice) return;
+    if (!choice)
+        return;
     int key = choice->key;
     int n = sheet_->DataLength(key);
     std::vector<double> keys(n);
@@ -105,18 +112,22 @@ void Tf_grid::mnu_sortClick() {
 }
 
 void Tf_grid::mnu_clearClick() {
-    if (!NameColumns()) return;
+    if (!NameColumns())
+        return;
     std::vector<int> columns;
     for (int c = 1; c < sheet_->ColCount(); ++c) {
         if (sheet_->HasData(c) || !sheet_->Name(c).empty() || !sheet_->Unit(c).empty()) {
             columns.push_back(c);
         }
     }
-    if (columns.empty()) return;
+    if (columns.empty())
+        return;
     Tf_ccx dialog("Czyszczenie kolumn", " wyczyścić", this);
     dialog.SetItems(NamesOf(columns));
-    if (Prompter::Current().RunDialog(&dialog) != QDialog::Accepted) return;
-    for (int index : dialog.SelectedIndices()) ClearColumnCommand(columns[index]);
+    if (Prompter::Current().RunDialog(&dialog) != QDialog::Accepted)
+        return;
+    for (int index : dialog.SelectedIndices())
+        ClearColumnCommand(columns[index]);
 }
 
 }  // namespace mirax::ui

@@ -23,7 +23,7 @@ namespace {
 using testing::ShellTestPrompter;
 
 class TfMainTest : public ::testing::Test {
-protected:
+  protected:
     TfMainTest() {
         AppPaths paths;
         paths.ini = dir.filePath("mirax.ini");
@@ -34,12 +34,14 @@ protected:
 
     QStringList MenuTitles() {
         QStringList titles;
-        for (QAction* action : main->menuBar()->actions()) titles << action->text();
+        for (QAction* action : main->menuBar()->actions())
+            titles << action->text();
         return titles;
     }
     QStringList Captions() {
         QStringList titles;
-        for (QWidget* child : main->Children()) titles << child->windowTitle();
+        for (QWidget* child : main->Children())
+            titles << child->windowTitle();
         return titles;
     }
     void Process() { QApplication::processEvents(); }
@@ -64,8 +66,7 @@ TEST_F(TfMainTest, MenuItemsCarryTheirCaptionsShortcutsAndSeparators) {
         QStringList list;
         for (QAction* action : menu->actions()) {
             list << (action->isSeparator() ? QString("-")
-                                           : action->text() + "|" +
-                                                 action->shortcut().toString());
+                                           : action->text() + "|" + action->shortcut().toString());
         }
         return list;
     };
@@ -74,9 +75,9 @@ TEST_F(TfMainTest, MenuItemsCarryTheirCaptionsShortcutsAndSeparators) {
                            "Skopiuj &do schowka|Ctrl+C", "Za&mknij|Ctrl+F4", "-",
                            "&Drukuj...|Ctrl+P", "&Ustawienia drukarki...|Ctrl+D",
                            "&Ustawienia &strony..|", "-", "Za&kończ program|Alt+F4"}));
-    EXPECT_EQ(captions(main->mnu_tools),
-              QStringList({"Ka&lkulator|Ctrl+K", "&Tablica stałych|Ctrl+T",
-                           "&Konfiguracja programu|"}));
+    EXPECT_EQ(
+        captions(main->mnu_tools),
+        QStringList({"Ka&lkulator|Ctrl+K", "&Tablica stałych|Ctrl+T", "&Konfiguracja programu|"}));
     EXPECT_EQ(captions(main->mnu_window),
               QStringList({"&Sąsiadująco w pionie|", "Sąsiadująco w &poziomie|", "&Kaskada|",
                            "&Uporządkuj|", "-", "N&astępne|", "P&oprzednie|", "-",

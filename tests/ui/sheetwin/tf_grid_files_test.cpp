@@ -17,7 +17,7 @@ namespace {
 using testing::ShellTestPrompter;
 
 class TfGridFilesTest : public ::testing::Test {
-protected:
+  protected:
     TfGridFilesTest() {
         AppPaths paths;
         paths.ini = dir.filePath("mirax.ini");
@@ -29,7 +29,8 @@ protected:
     Tf_grid* Active() { return qobject_cast<Tf_grid*>(main->ActiveChild()); }
     QStringList Captions() {
         QStringList titles;
-        for (QWidget* child : main->Children()) titles << child->windowTitle();
+        for (QWidget* child : main->Children())
+            titles << child->windowTitle();
         return titles;
     }
 
@@ -54,7 +55,8 @@ TEST_F(TfGridFilesTest, SaveProposesTheCaptionAndAddsTheChosenExtension) {
 
 TEST_F(TfGridFilesTest, SavedSheetOpensAgainInTheSameEmptyWindow) {
     Tf_grid* sheet = Active();
-    for (int r = 0; r < 3; ++r) sheet->Sheet().SetText(2, r, std::to_string(r * 10));
+    for (int r = 0; r < 3; ++r)
+        sheet->Sheet().SetText(2, r, std::to_string(r * 10));
     sheet->Sheet().SetHeader(2, kHeaderName, "U");
     sheet->Sheet().SetHeader(2, kHeaderUnit, "V");
     QString path = dir.filePath("napiecie.mrx");

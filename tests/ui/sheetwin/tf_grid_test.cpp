@@ -28,7 +28,7 @@ namespace {
 using testing::ShellTestPrompter;
 
 class TfGridTest : public ::testing::Test {
-protected:
+  protected:
     TfGridTest() { settings.rowcount = 20; }
 
     void Type(int c, int r, const QString& text) {
@@ -45,10 +45,12 @@ protected:
     }
     void Fill(int c, std::initializer_list<const char*> texts) {
         int r = 0;
-        for (const char* text : texts) Type(c, r++, text);
+        for (const char* text : texts)
+            Type(c, r++, text);
     }
     Tf_grid& grid() {
-        if (!window) window = std::make_unique<Tf_grid>(nullptr, settings);
+        if (!window)
+            window = std::make_unique<Tf_grid>(nullptr, settings);
         return *window;
     }
 
@@ -144,8 +146,8 @@ TEST_F(TfGridTest, FormatCellKeepsOnlyFormatCharacters) {
         const char* typed;
         const char* kept;
     };
-    const Case cases[] = {{"###,##", "#####"}, {"0.00", "."}, {"abc", "####.##"},
-                          {"@", "@"},          {"##.#", "##.#"}};
+    const Case cases[] = {
+        {"###,##", "#####"}, {"0.00", "."}, {"abc", "####.##"}, {"@", "@"}, {"##.#", "##.#"}};
     for (const Case& test : cases) {
         TypeHeader(4, kHeaderFormat, test.typed);
         EXPECT_EQ(grid().Sheet().Format(4), test.kept) << test.typed;
@@ -168,7 +170,8 @@ TEST_F(TfGridTest, LongNamesWidenTheColumnInBothGrids) {
 
 TEST_F(TfGridTest, DeletingARowMovesValuesAndFlagsUp) {
     settings.rowcount = 300;
-    for (int r = 0; r < 300; ++r) grid().Sheet().SetText(1, r, std::to_string(r + 1));
+    for (int r = 0; r < 300; ++r)
+        grid().Sheet().SetText(1, r, std::to_string(r + 1));
     grid().Sheet().SetText(2, 0, "7");
     grid().Sheet().SetText(2, 1, "8");
     grid().SwitchRowOff(5);
@@ -212,22 +215,21 @@ TEST_F(TfGridTest, RowPopupEnablesOnlyTheApplicableSwitch) {
 TEST_F(TfGridTest, PopupsHoldTheirItemsAndSeparatorsInOrder) {
     auto captions = [](QMenu* menu) {
         QStringList list;
-        for (QAction* action : menu->actions()) list << (action->isSeparator() ? "-" : action->text());
+        for (QAction* action : menu->actions())
+            list << (action->isSeparator() ? "-" : action->text());
         return list;
     };
-    EXPECT_EQ(captions(grid().pm_col),
-              QStringList({"&Wyczyść kolumnę", "-", "&Przekształć zmienną",
-                           "Przekszałć &dwie zmienne", "&Różniczkowanie",
-                           "&Zmień parametry przekształcenia", "-",
-                           "&Analiza statystyczna zmiennej"}));
+    EXPECT_EQ(captions(grid().pm_col), QStringList({"&Wyczyść kolumnę", "-", "&Przekształć zmienną",
+                                                    "Przekszałć &dwie zmienne", "&Różniczkowanie",
+                                                    "&Zmień parametry przekształcenia", "-",
+                                                    "&Analiza statystyczna zmiennej"}));
     EXPECT_EQ(captions(grid().pm_row),
               QStringList({"&Usuń wiersz", "&Włącz wiersz", "W&yłącz wiersz"}));
-    EXPECT_EQ(captions(grid().pm_cell),
-              QStringList({"Wyczyść &kolumnę", "&Usuń wiersz", "-", "&Włącz wiersz",
-                           "W&yłącz wiersz", "-", "&Przekształć zmienną",
-                           "Przekszałć &dwie zmienne", "&Różniczkowanie",
-                           "&Zmień parametry przekształcenia", "-",
-                           "&Analiza statystyczna zmiennej"}));
+    EXPECT_EQ(
+        captions(grid().pm_cell),
+        QStringList({"Wyczyść &kolumnę", "&Usuń wiersz", "-", "&Włącz wiersz", "W&yłącz wiersz",
+                     "-", "&Przekształć zmienną", "Przekszałć &dwie zmienne", "&Różniczkowanie",
+                     "&Zmień parametry przekształcenia", "-", "&Analiza statystyczna zmiennej"}));
     EXPECT_EQ(captions(grid().mnu_operations),
               QStringList({"&Analiza statystyczna + Histogram", "&Badanie zależności + Wykres",
                            "&Przekształcenia danych..."}));
@@ -287,9 +289,8 @@ TEST_F(TfGridTest, NamingStepAsksForEachUnnamedColumnAndRefusesAnEmptyName) {
 
 TEST_F(TfGridTest, CancelledNamingStopsTheAnalysis) {
     Fill(1, {"1", "2"});
-    prompter.on_dialog.push_back([](QDialog* dialog) {
-        qobject_cast<Tf_getname*>(dialog)->btn_cancel->click();
-    });
+    prompter.on_dialog.push_back(
+        [](QDialog* dialog) { qobject_cast<Tf_getname*>(dialog)->btn_cancel->click(); });
     grid().mnu_histClick();
     EXPECT_TRUE(prompter.on_dialog.empty());
     EXPECT_EQ(grid().HistogramCounter(), 0);
@@ -330,8 +331,9 @@ TEST_F(TfGridTest, GraphOfDifferentLengthsAsksFirstAndStopsOnNo) {
     grid().mnu_graphClick();
     ASSERT_EQ(prompter.boxes.size(), 1u);
     EXPECT_EQ(prompter.boxes[0].title, "Uwaga!");
-    EXPECT_TRUE(prompter.boxes[0].text.contains("zostanie pominięte 3 ostatnich wartości "
-                                                "zmiennej \"x\"]."));
+    EXPECT_TRUE(
+        prompter.boxes[0].text.contains("zostanie pominięte 3 ostatnich wartości "
+                                        "zmiennej \"x\"]."));
     EXPECT_EQ(grid().GraphCounter(), 0);
     prompter.on_dialog.push_back(choose);
     prompter.answers.push_back(true);
