@@ -194,17 +194,28 @@ std::string EncodeFileText(std::string_view text) {
     }
     bool fits = IsValidUtf8(text);
     for (std::size_t i = 0; fits && i < text.size();) {
+        if (static_cast<unsigned char>(text[i]) < 0x80) {
+            ++i;
+            continue;
+        }
         std::uint32_t code = NextCodePoint(text, i);
-        if (code != 0 && ToWindows1250(code) == 0)
-            fits = false;
+        if (ToWindows1250(code) == 0) fits = false;
     }
     for (std::size_t i = 0; i < text.size();) {
+        // Copy the run up to the next line end or non-ASCII byte in one go.
+        std::size_t run = i;
+        while (run < text.size() && text[run] != '\n' &&
+               static_cast<unsigned char>(text[run]) < 0x80) {
+            ++run;
+        }
+        out.append(text.data() + i, run - i);
+        i = run;
+        if (i == text.size()) break;
         if (text[i] == '\n') {
             out += "\r\n";
             ++i;
         } else if (fits) {
-            std::uint32_t code = NextCodePoint(text, i);
-            out += static_cast<char>(code == 0 ? 0 : ToWindows1250(code));
+            out += static_cast<char>(ToWindows1250(NextCodePoint(text, i)));
         } else {
             out += text[i++];
         }

@@ -40,12 +40,94 @@ double ParsePrefix(const char* first, const char* last) {
 
 }  // namespace
 
-std::string FloatToPointText(double value) {
+namespace {
+
+// "%.*g" from the shortest digits of a finite, non-zero value: the shortest text is
+// several times cheaper than a fixed precision. Rounding those digits gives the correctly
+// rounded digits unless they end exactly on the halfway digit 5, where the exact binary
+// value decides; false then. Only up to 15 digits: the shortest text of a double can
+// stand for more digits than it shows only beyond that.
+bool AppendFromShortest(std::string& out, double value, int precision) {
+    char buffer[40];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                   std::chars_format::scientific);
+    if (ec != std::errc()) return false;
+    char digits[24];
+    int n = 0;
+    const char* p = buffer;
+    for (; p != end && *p != 'e'; ++p) {
+        if (*p != '.') digits[n++] = *p;
+    }
+    int exponent = 0;
+    std::from_chars(p + 1 + (p[1] == '+'), end, exponent);
+    if (n > precision) {
+        if (digits[precision] == '5' && n == precision + 1) return false;
+        const bool up = digits[precision] >= '5';
+        n = precision;
+        if (up) {
+            int i = n - 1;
+            while (i >= 0 && digits[i] == '9') digits[i--] = '0';
+            if (i >= 0) {
+                ++digits[i];
+            } else {
+                digits[0] = '1';
+                ++exponent;
+            }
+        }
+    }
+    while (n > 1 && digits[n - 1] == '0') --n;
+    if (value < 0) out += '-';
+    if (exponent < -4 || exponent >= precision) {
+        out += digits[0];
+        if (n > 1) {
+            out += '.';
+            out.append(digits + 1, static_cast<std::size_t>(n - 1));
+        }
+        out += exponent < 0 ? "e-" : "e+";
+        int magnitude = exponent < 0 ? -exponent : exponent;
+        if (magnitude < 10) out += '0';
+        out += std::to_string(magnitude);
+    } else if (exponent < 0) {
+        out += "0.";
+        out.append(static_cast<std::size_t>(-exponent - 1), '0');
+        out.append(digits, static_cast<std::size_t>(n));
+    } else {
+        const int integer = exponent + 1;
+        if (n <= integer) {
+            out.append(digits, static_cast<std::size_t>(n));
+            out.append(static_cast<std::size_t>(integer - n), '0');
+        } else {
+            out.append(digits, static_cast<std::size_t>(integer));
+            out += '.';
+            out.append(digits + integer, static_cast<std::size_t>(n - integer));
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+void AppendGeneralText(std::string& out, double value, int precision) {
+    // Subnormal values carry fewer digits than their shortest text suggests.
+    if (std::isfinite(value) && std::fabs(value) >= std::numeric_limits<double>::min() &&
+        precision >= 1 && precision <= 15 &&
+        AppendFromShortest(out, value, precision)) {
+        return;
+    }
     char buffer[64];
     auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                   std::chars_format::general, 15);
-    if (ec != std::errc()) return "0";
-    return std::string(buffer, end);
+                                   std::chars_format::general, precision);
+    if (ec != std::errc()) {
+        out += '0';
+        return;
+    }
+    out.append(buffer, end);
+}
+
+std::string FloatToPointText(double value) {
+    std::string text;
+    AppendGeneralText(text, value, 15);
+    return text;
 }
 
 double PointTextToFloat(std::string_view text) {

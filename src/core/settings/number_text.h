@@ -10,6 +10,10 @@ namespace mirax {
 // 0.2 -> "0.2", 1.0 -> "1", 1e20 -> "1e+20".
 std::string FloatToPointText(double value);
 
+// Appends `value` as "%.*g" with `precision` (1 to 17) significant digits writes it in the C
+// locale; FloatToPointText is this with 15.
+void AppendGeneralText(std::string& out, double value, int precision);
+
 // Commas are taken as points; leading blanks are skipped and the longest numeric prefix
 // is read as the C library's strtod would read it in the C locale; 0 when there is none.
 double PointTextToFloat(std::string_view text);
