@@ -1,0 +1,180 @@
+// mirax-cli end to end: its commands on small files, exit codes, messages.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CliRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string Slurp(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+fs::path Scratch() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    fs::path dir = fs::path(MIRAX_BINARY_DIR) / "cli_test_files" / info->name();
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
+// Runs mirax-cli with `args` (already quoted for the shell).
+CliRun Cli(const std::string& args) {
+    const fs::path dir = fs::path(MIRAX_BINARY_DIR) / "cli_test_files";
+    fs::create_directories(dir);
+    const fs::path out = dir / "stdout.txt";
+    const fs::path err = dir / "stderr.txt";
+    std::string command = std::string("'") + MIRAX_CLI + "' " + args + " >'" + out.string() +
+                          "' 2>'" + err.string() + "'";
+    CliRun run;
+    int raw = std::system(command.c_str());
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    run.out = Slurp(out);
+    run.err = Slurp(err);
+    return run;
+}
+
+std::string Data(const std::string& relative) {
+    return "'" + std::string(MIRAX_TEST_DATA) + "/" + relative + "'";
+}
+
+TEST(CliTest, ShowPrintsTheLoadedSheet) {
+    CliRun run = Cli("show " + Data("native/crlf_two_columns.mrx"));
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out,
+              "caption: Pomiary\n"
+              "size: 31 300\n"
+              "comment: Seria pierwsza\\nwózek\n"
+              "column 1: kind=0 parent1=0 parent2=0 A=0 B=0 C=0\n"
+              "  header: 1\n"
+              "  name: czas\n"
+              "  unit: s\n"
+              "  format: #.########\n"
+              "  length: 3\n"
+              "column 2: kind=0 parent1=0 parent2=0 A=0 B=0 C=0\n"
+              "  header: 2\n"
+              "  name: droga\n"
+              "  unit: m\n"
+              "  format: ##.#\n"
+              "  length: 2\n"
+              "rows:\n"
+              "0\t1\t0.50000000\t1.3\n"
+              "1\t1\t1.00000000\t2.5\n"
+              "2\t1\t3.14159265\t\n");
+}
+
+TEST(CliTest, ShowOfATextFileImportsTheGivenRangesOnly) {
+    CliRun run = Cli("show " + Data("delimited/semicolon_with_header.txt") +
+                     " --data 1,5,2,7 --names 1,3,2 --comment 1,1,1,1");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("comment: Pomiar \\n\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("  name: prąd\n  unit: \n"), std::string::npos);
+    EXPECT_NE(run.out.find("2\t1\t3.0\t30.00\n"), std::string::npos);
+}
+
+TEST(CliTest, LongFileEndsInTheSheetThatHoldsIt) {
+    const fs::path dir = Scratch();
+    std::string text = "Długi\nx\t\n\t\n@\t\n";
+    for (int r = 0; r < 700; ++r)
+        text += std::to_string(r) + "\t\n";
+    std::ofstream(dir / "dlugi.mrx", std::ios::binary)
+        << text << "$\n1\t\n0\t\n0\t\n0\t\n0\t\n0\t\n0\t\n$\n";
+    CliRun run = Cli("show '" + (dir / "dlugi.mrx").string() + "'");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("size: 31 1200\n"), std::string::npos);
+    EXPECT_NE(run.out.find("\n699\t1\t699.00\n"), std::string::npos);
+}
+
+TEST(CliTest, ConvertWritesByTheOutputKeyAndReadsBack) {
+    const fs::path dir = Scratch();
+    const std::string mrx = "'" + (dir / "wynik.mrx").string() + "'";
+    const std::string csv = "'" + (dir / "wynik.csv").string() + "'";
+    const std::string ranges = " --data 1,2,2,5 --names 1,1,2";
+    ASSERT_EQ(Cli("convert " + Data("cli/series.txt") + " " + mrx + ranges).status, 0);
+    ASSERT_EQ(Cli("convert " + mrx + " " + csv).status, 0);
+    EXPECT_EQ(Slurp(dir / "wynik.csv"), std::string("") + MIRAX_TEST_DATA +
+                                            "/cli/series.txt\r\n\r\nSeria;x;\r\n;;\r\n" +
+                                            "1,00;2,0;\r\n2,00;4,1;\r\n3,00;5,9;\r\n4,00;8,2;\r\n");
+    CliRun back = Cli("show " + mrx);
+    EXPECT_NE(back.out.find("  name: x\n  unit: \n  format: #.#\n"), std::string::npos) << back.out;
+}
+
+TEST(CliTest, SettingsFileSizesTheSheet) {
+    CliRun run = Cli("show " + Data("cli/series.txt") + " --config " + Data("cli/small_sheet.ini") +
+                     " --data 1,2,2,5");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("size: 12 50\n"), std::string::npos);
+    EXPECT_NE(run.out.find("  format: #.#\n"), std::string::npos);
+}
+
+TEST(CliTest, StatsAndFitPrintTheReports) {
+    const std::string file = Data("cli/series.txt") + " --data 1,2,2,5 --names 1,1,2";
+    CliRun stats = Cli("stats " + file + " --column 2");
+    ASSERT_EQ(stats.status, 0) << stats.err;
+    EXPECT_EQ(stats.out.rfind("Ilość pomiarów zmiennej x: 4\n", 0), 0u) << stats.out;
+    CliRun line = Cli("fit " + file + " --x 1 --y 2");
+    ASSERT_EQ(line.status, 0) << line.err;
+    EXPECT_NE(line.out.find("Dla zależności x = a * Seria + b otrzymano:"), std::string::npos)
+        << line.out;
+    CliRun parabola = Cli("fit " + file + " --x 1 --y 2 --parabola");
+    ASSERT_EQ(parabola.status, 0) << parabola.err;
+    EXPECT_NE(parabola.out, line.out);
+}
+
+struct RefusalCase {
+    std::string args;
+    std::string message;
+};
+
+TEST(CliTest, RefusalsPrintThePolishMessageAndExitWithOne) {
+    const std::string missing = std::string(MIRAX_BINARY_DIR) + "/nie_ma.mrx";
+    const RefusalCase kCases[] = {
+        {"show '" + missing + "'",
+         "Próba wczytania danych z pliku " + missing + " nie powiodła się.\n"},
+        {"show " + Data("cli/series.txt") + " --data 1,1,3,1",
+         "Numer końcowej kolumny wykracza poza możliwy zakres!\n"},
+        {"convert " + Data("cli/series.txt") + " '" + MIRAX_BINARY_DIR + "/brak/x.mrx'",
+         "Próba zapisu danych do pliku " + std::string(MIRAX_BINARY_DIR) +
+             "/brak/x.mrx nie powiodła się.\n"},
+        {"fit " + Data("cli/series.txt") + " --x 1 --y 2",
+         "Dopasowanie regresji liniowej do tego zestawu danych jest niemożliwe.\n"},
+    };
+    for (const RefusalCase& test : kCases) {
+        CliRun run = Cli(test.args);
+        EXPECT_EQ(run.status, 1) << test.args;
+        EXPECT_EQ(run.err, test.message) << test.args;
+    }
+}
+
+TEST(CliTest, UsageErrorsExitWithTwoAndTheUsage) {
+    for (const char* args : {"", "kopiuj a b", "show", "convert a", "stats a", "fit a --x 1",
+                             "show a --data 1,2", "show a --bogus", "stats a --column x"}) {
+        CliRun run = Cli(args);
+        EXPECT_EQ(run.status, 2) << args;
+        EXPECT_NE(run.err.find("Użycie:"), std::string::npos) << args;
+    }
+}
+
+TEST(CliTest, VersionAndHelp) {
+    CliRun version = Cli("--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, std::string("mirax-cli ") + MIRAX_VERSION + "\n");
+    CliRun help = Cli("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out.rfind("Użycie:", 0), 0u);
+}
+
+}  // namespace
