@@ -31,12 +31,14 @@ fs::path Scratch() {
     return dir;
 }
 
-// Runs mirax-cli with `args` (already quoted for the shell).
+// Runs mirax-cli with `args` (already quoted for the shell). The output files are named
+// after the running test, since ctest runs the tests of this file side by side.
 CliRun Cli(const std::string& args) {
-    const fs::path dir = fs::path(MIRAX_BINARY_DIR) / "cli_test_files";
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    const fs::path dir = fs::path(MIRAX_BINARY_DIR) / "cli_test_output";
     fs::create_directories(dir);
-    const fs::path out = dir / "stdout.txt";
-    const fs::path err = dir / "stderr.txt";
+    const fs::path out = dir / (std::string(info->name()) + ".out");
+    const fs::path err = dir / (std::string(info->name()) + ".err");
     std::string command = std::string("'") + MIRAX_CLI + "' " + args + " >'" + out.string() +
                           "' 2>'" + err.string() + "'";
     CliRun run;
