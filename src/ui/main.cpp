@@ -3,11 +3,11 @@
 #include <QDir>
 #include <cstdio>
 
+#include "analysis/tf_mousepos.h"
 #include "app/app_paths.h"
 #include "app/command_line.h"
 #include "app/mirax_application.h"
 #include "app/permanent_windows.h"
-#include "app/stand_in_window.h"
 #include "app/tf_about.h"
 #include "app/tf_const.h"
 #include "app/tf_main.h"
@@ -34,9 +34,7 @@ int main(int argc, char** argv) {
     Tf_main main_window(paths,
                         FilesFromArguments(parser.positionalArguments(), QDir::currentPath()));
     windows.main = &main_window;
-    StandInWindow mousepos("Pozycja kursora", QString());
-    mousepos.setWindowFlag(Qt::Tool);
-    windows.mousepos = &mousepos;
+    windows.mousepos = &Tf_mousepos::Instance();
     Tf_const constants(paths.constants, &main_window);
     windows.constants = &constants;
     Tf_about about(&main_window);

@@ -12,6 +12,8 @@
 #include <QPrinter>
 #include <QUrl>
 
+#include "analysis/tf_graph.h"
+#include "analysis/tf_hist.h"
 #include "app/calculator.h"
 #include "app/child_menus.h"
 #include "app/error_display.h"
@@ -217,13 +219,25 @@ void Tf_main::mnu_loadClick() {
 }
 
 void Tf_main::mnu_saveClick() {
-    if (auto* sheet = qobject_cast<Tf_grid*>(ActiveChild()))
+    QWidget* child = ActiveChild();
+    if (auto* sheet = qobject_cast<Tf_grid*>(child)) {
         sheet->Save();
+    } else if (auto* graph = qobject_cast<Tf_graph*>(child)) {
+        graph->Save();
+    } else if (auto* hist = qobject_cast<Tf_hist*>(child)) {
+        hist->Save();
+    }
 }
 
 void Tf_main::mnu_copyClick() {
-    if (auto* sheet = qobject_cast<Tf_grid*>(ActiveChild()))
+    QWidget* child = ActiveChild();
+    if (auto* sheet = qobject_cast<Tf_grid*>(child)) {
         sheet->CopyToClipboard();
+    } else if (auto* graph = qobject_cast<Tf_graph*>(child)) {
+        graph->CopyToClipboard();
+    } else if (auto* hist = qobject_cast<Tf_hist*>(child)) {
+        hist->CopyToClipboard();
+    }
 }
 
 void Tf_main::mnu_closeClick() {
@@ -232,8 +246,14 @@ void Tf_main::mnu_closeClick() {
 }
 
 void Tf_main::mnu_printClick() {
-    if (auto* sheet = qobject_cast<Tf_grid*>(ActiveChild()))
+    QWidget* child = ActiveChild();
+    if (auto* sheet = qobject_cast<Tf_grid*>(child)) {
         sheet->Print();
+    } else if (auto* graph = qobject_cast<Tf_graph*>(child)) {
+        graph->Print();
+    } else if (auto* hist = qobject_cast<Tf_hist*>(child)) {
+        hist->Print();
+    }
 }
 
 void Tf_main::mnu_printersetupClick() {
@@ -267,8 +287,13 @@ void Tf_main::mnu_configClick() {
 void Tf_main::ApplyConfigToChildren() {
     QList<QWidget*> children = Children();
     for (int i = children.size() - 1; i >= 0; --i) {
-        if (auto* sheet = qobject_cast<Tf_grid*>(children[i]))
+        if (auto* sheet = qobject_cast<Tf_grid*>(children[i])) {
             sheet->ApplyConfig(*config_);
+        } else if (auto* graph = qobject_cast<Tf_graph*>(children[i])) {
+            graph->ApplyConfig(*config_);
+        } else if (auto* hist = qobject_cast<Tf_hist*>(children[i])) {
+            hist->ApplyConfig(*config_);
+        }
     }
 }
 

@@ -7,7 +7,8 @@
 
 #include "analysis/collect.h"
 #include "app/prompter.h"
-#include "app/stand_in_window.h"
+#include "analysis/tf_graph.h"
+#include "analysis/tf_hist.h"
 #include "app/tf_main.h"
 #include "dialogs/tf_comment.h"
 #include "settings/number_text.h"
@@ -24,13 +25,6 @@ namespace {
 
 QString FromUtf8(const std::string& text) {
     return QString::fromStdString(text);
-}
-
-QString ValuesText(const std::vector<double>& values) {
-    QString text;
-    for (double value : values)
-        text += FromUtf8(FloatToPointText(value)) + '\n';
-    return text;
 }
 
 }  // namespace
@@ -81,7 +75,7 @@ void Tf_grid::HistogramOfColumn(int c) {
     if (!data)
         return;
     ++histogram_counter_;
-    AddChildWindow(new StandInWindow(FromUtf8(data->title), ValuesText(data->values)));
+    AddChildWindow(new Tf_hist(this, *data, settings_));
 }
 
 void Tf_grid::mnu_graphClick() {
@@ -109,12 +103,7 @@ void Tf_grid::mnu_graphClick() {
     if (!data)
         return;
     ++graph_counter_;
-    QString text;
-    for (int i = 0; i < data->Count(); ++i) {
-        text += FromUtf8(FloatToPointText(data->x[i])) + '\t' +
-                FromUtf8(FloatToPointText(data->y[i])) + '\n';
-    }
-    AddChildWindow(new StandInWindow(FromUtf8(data->title), text));
+    AddChildWindow(new Tf_graph(this, *data, settings_));
 }
 
 void Tf_grid::AddChildWindow(QWidget* child) {

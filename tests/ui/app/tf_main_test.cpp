@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include "../shell_test_prompter.h"
+#include "analysis/tf_hist.h"
 #include "app/error_display.h"
 #include "error.h"
 #include "sheetwin/tf_grid.h"
@@ -178,6 +179,28 @@ TEST_F(TfMainTest, ACommandsErrorIsShownWithItsPolishTextAndTheProgramGoesOn) {
     ASSERT_EQ(prompter.boxes.size(), 1u);
     EXPECT_EQ(prompter.boxes[0].text,
               "Nastąpiła próba odczytu wartości z niestniejącej komórki: [0][0]");
+}
+
+TEST_F(TfMainTest, HistogramsAreNumberedPerSheetAndCloseWithTheirSheet) {
+    main->show();
+    Process();
+    auto* sheet = qobject_cast<Tf_grid*>(main->ActiveChild());
+    for (int r = 0; r < 5; ++r)
+        sheet->Sheet().SetText(1, r, std::to_string(r * r));
+    sheet->HistogramOfColumn(1);
+    sheet->HistogramOfColumn(1);
+    ASSERT_EQ(main->Children().size(), 3);
+    auto* hist = qobject_cast<Tf_hist*>(main->Children()[2]);
+    ASSERT_NE(hist, nullptr);
+    EXPECT_TRUE(hist->windowTitle().startsWith("Dane 1.Histogram 2"))
+        << hist->windowTitle().toStdString();
+    EXPECT_EQ(main->ActiveChild(), hist);
+    // The changed sheet asks first; "Nie" closes it, and its histograms go with it.
+    prompter.answers3.push_back(Prompter::Answer::kNo);
+    main->MdiArea()->subWindowList()[0]->close();
+    Process();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(main->Children().isEmpty());
 }
 
 }  // namespace
