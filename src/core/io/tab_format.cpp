@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "io/number_fields.h"
@@ -93,19 +94,23 @@ int CountTabs(std::string_view line) {
     return static_cast<int>(std::count(line.begin(), line.end(), '\t'));
 }
 
-// Each parent that names a written column's saved number gets that column's new number;
-// any other parent keeps its saved number.
+// For b = 1 .. N in turn, every parent equal to saved[b] becomes b, and is then compared with
+// the later saved numbers too; a parent that names no written column keeps its number.
+// final_number holds where a parent ends after the steps still to come, built from the last
+// step back, so a file of many thousand columns costs one lookup per parent, not N.
 void RenumberParents(TDataSheet& sheet, const std::vector<int>& saved, int columns) {
-    auto renumbered = [&](std::int32_t parent) {
-        for (int b = 1; b <= columns; ++b) {
-            if (saved[static_cast<std::size_t>(b)] == parent)
-                return static_cast<std::int32_t>(b);
-        }
-        return parent;
+    std::unordered_map<std::int32_t, std::int32_t> final_number;
+    auto after = [&](std::int32_t value) {
+        auto found = final_number.find(value);
+        return found == final_number.end() ? value : found->second;
     };
+    for (int b = columns; b >= 1; --b) {
+        const std::int32_t ends_as = after(b);
+        final_number[saved[static_cast<std::size_t>(b)]] = ends_as;
+    }
     for (int s = 1; s <= columns; ++s) {
-        sheet.SetParent1(s, renumbered(sheet.GetParent1(s)));
-        sheet.SetParent2(s, renumbered(sheet.GetParent2(s)));
+        sheet.SetParent1(s, after(sheet.GetParent1(s)));
+        sheet.SetParent2(s, after(sheet.GetParent2(s)));
     }
 }
 

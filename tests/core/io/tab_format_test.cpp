@@ -93,6 +93,32 @@ TEST(TabFormatTest, ParentThatWasNotWrittenKeepsItsSavedNumber) {
     EXPECT_EQ(host.Sheet().GetParent1(1), 9);
 }
 
+// Renumbering runs over the written columns in order, so a parent renumbered to b is
+// compared with the later saved numbers too (only a hand-edited file has them out of order).
+struct RenumberCase {
+    const char* saved;
+    const char* parents;
+    int parent_of_1;
+    int parent_of_2;
+};
+constexpr RenumberCase kRenumberCases[] = {
+    {"2\t5\t", "0\t2\t", 0, 1},
+    {"2\t5\t", "7\t5\t", 7, 2},
+    {"5\t1\t", "5\t1\t", 2, 2},
+    {"3\t3\t", "3\t0\t", 1, 0},
+};
+
+TEST(TabFormatTest, ParentsAreRenumberedStepByStepOverTheWrittenColumns) {
+    for (const RenumberCase& c : kRenumberCases) {
+        TestHost host;
+        const std::string text = std::string("\nx\ty\t\n\t\t\n@\t@\t\n1\t2\t\n$\n") + c.saved +
+                                 "\n1\t1\t\n" + c.parents + "\n0\t0\t\n1\t1\t\n0\t0\t\n0\t0\t\n$\n";
+        ASSERT_TRUE(Read(host, text));
+        EXPECT_EQ(host.Sheet().GetParent1(1), c.parent_of_1) << c.saved << " / " << c.parents;
+        EXPECT_EQ(host.Sheet().GetParent1(2), c.parent_of_2) << c.saved << " / " << c.parents;
+    }
+}
+
 TEST(TabFormatTest, EmptySheetIsItsNameAndEmptyRecordLines) {
     TestHost host;
     host.SetCaption("Pusty");
