@@ -50,12 +50,14 @@ void WriteCsv(SheetHost& host, std::string& out) {
     const TDataSheet& sheet = host.Sheet();
     const TConfig& settings = host.Settings();
     std::vector<int> columns;
+    std::vector<int> lengths;
     int rows = 0;
     for (int c = 1; c < sheet.ColCount(); ++c) {
         if (!sheet.HasData(c) || (!settings.csv_allcols && sheet.GetKind(c) != 0))
             continue;
         columns.push_back(c);
-        rows = std::max(rows, sheet.DataLength(c));
+        lengths.push_back(sheet.DataLength(c));
+        rows = std::max(rows, lengths.back());
     }
     auto header_line = [&](int header_row) {
         CsvLine line(settings.csv_semi, out);
@@ -66,8 +68,9 @@ void WriteCsv(SheetHost& host, std::string& out) {
     auto data_lines = [&] {
         for (int r = 0; r < rows; ++r) {
             CsvLine line(settings.csv_semi, out);
-            for (int c : columns) {
-                line.Field(r < sheet.RowCount() ? ValueText(sheet, c, r, settings.csv_dot) : "");
+            // A column's data end at its length: cells after a hole there give empty fields.
+            for (std::size_t i = 0; i < columns.size(); ++i) {
+                line.Field(r < lengths[i] ? ValueText(sheet, columns[i], r, settings.csv_dot) : "");
             }
             line.End();
         }

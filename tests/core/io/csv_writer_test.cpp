@@ -76,6 +76,24 @@ TEST(CsvWriterTest, IndependentColumnsOnlyTakeTheirOwnLength) {
     EXPECT_EQ(text, "\n\n;\n;\n1,00;\n");
 }
 
+TEST(CsvWriterTest, CellsAfterTheEndOfAColumnsDataGiveEmptyFields) {
+    TestHost host;
+    TDataSheet& sheet = host.Sheet();
+    for (int r = 0; r < 4; ++r) {
+        sheet.SetText(1, r, "1");
+        sheet.SetText(2, r, "2");
+    }
+    // An active row emptied in column 2 ends its data there; a row switched off does not.
+    sheet.SetText(2, 1, "");
+    sheet.SetRowActive(2, false);
+    sheet.SetText(1, 2, "");
+    ASSERT_EQ(sheet.DataLength(1), 4);
+    ASSERT_EQ(sheet.DataLength(2), 1);
+    std::string text;
+    WriteCsv(host, text);
+    EXPECT_EQ(text, "\n\n;;\n;;\n1,00;2,00;\n1,00;;\n;;\n1,00;;\n");
+}
+
 TEST(CsvWriterTest, CellShowingHashIsWrittenInFull) {
     TestHost host;
     host.Sheet().SetHeader(1, kHeaderFormat, "##.#");
