@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "io/legacy_kind.h"
 #include "io/number_fields.h"
 
 namespace mirax {
@@ -82,31 +83,10 @@ void ReadRecord(TDataSheet& sheet, TextCursor& text, int c, std::int64_t n, std:
         sheet.SetParent1(c, p1);
         sheet.SetParent2(c, p2);
     }
-    sheet.SetKind(c, CurrentCodeOfLegacy(k));
+    sheet.SetKind(c, CurrentKindOfLegacyCode(k));
 }
 
 }  // namespace
-
-std::int32_t CurrentCodeOfLegacy(std::int64_t k) {
-    if (k >= 0)
-        return ToInt32(k + 1);
-    switch (k) {
-        case -1:
-            return 0;
-        case -2:
-            return 202;
-        case -3:
-            return 101;
-        case -4:
-            return 101;
-        case -5:
-            return 102;
-        case -6:
-            return 103;
-        default:
-            return ToInt32(k);
-    }
-}
 
 bool IsLegacyFormat(TextCursor& text) {
     text.Rewind();
@@ -146,7 +126,7 @@ bool ReadLegacyFormat(SheetHost& host, TextCursor& text, const std::string& path
         const std::int64_t n = text.ReadInteger();
         const std::int64_t k = text.ReadInteger();
         const int c = ToInt32(c64);
-        sheet.SetKind(c, CurrentCodeOfLegacy(k));  // a column outside the sheet stops here
+        sheet.SetKind(c, CurrentKindOfLegacyCode(k));  // a column outside the sheet stops here
         ReadRecord(sheet, text, c, n, k);
         text.SkipLine();
         sheet.SetHeader(c, kHeaderName, text.ReadLine());

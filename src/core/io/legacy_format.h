@@ -18,7 +18,4 @@ bool IsLegacyFormat(TextCursor& text);
 // column outside the sheet raises the sheet's error.
 bool ReadLegacyFormat(SheetHost& host, TextCursor& text, const std::string& path);
 
-// The current transformation code of a legacy code k (k >= 0: the function k + 1).
-std::int32_t CurrentCodeOfLegacy(std::int64_t legacy_code);
-
 }  // namespace mirax

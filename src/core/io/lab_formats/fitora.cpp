@@ -5,8 +5,8 @@
 
 #include "io/lab_formats/ensure_sheet_size.h"
 #include "io/lab_formats/lab_format_readers.h"
-#include "io/lab_formats/legacy_kind.h"
 #include "io/lab_formats/reader_frame.h"
+#include "io/legacy_kind.h"
 
 namespace mirax {
 namespace {

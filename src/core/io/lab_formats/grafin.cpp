@@ -1,5 +1,4 @@
 // Grafin files: a type letter, the entries, then one value (type W: two) per line.
-#include "io/lab_formats/ensure_sheet_size.h"
 #include "io/lab_formats/header_line.h"
 #include "io/lab_formats/lab_format_readers.h"
 #include "io/lab_formats/reader_frame.h"
@@ -8,12 +7,9 @@ namespace mirax {
 
 bool ReadGrafin(SheetHost& host, TextCursor& text, const std::string& /*path*/) {
     constexpr int kHeaderLines = 2;
-    BeginRead(host, text);
-    std::int64_t rows = RowsAfterHeader(text, kHeaderLines);
+    const std::int64_t rows = BeginLineCountedRead(host, text, kHeaderLines, 2);
     if (rows < 1)
         return false;
-    EnsureSheetSize(host, 2, rows);
-    text.Rewind();
 
     // Only the letter of line 1 counts; whatever follows it on that line is not read.
     char letter = text.Peek();

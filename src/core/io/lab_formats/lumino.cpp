@@ -1,5 +1,4 @@
 // Lumino files: two comment lines, then angle and photon count, one pair per line.
-#include "io/lab_formats/ensure_sheet_size.h"
 #include "io/lab_formats/lab_format_readers.h"
 #include "io/lab_formats/reader_frame.h"
 
@@ -7,12 +6,9 @@ namespace mirax {
 
 bool ReadLumino(SheetHost& host, TextCursor& text, const std::string& /*path*/) {
     constexpr int kHeaderLines = 2;
-    BeginRead(host, text);
-    std::int64_t rows = RowsAfterHeader(text, kHeaderLines);
+    const std::int64_t rows = BeginLineCountedRead(host, text, kHeaderLines, 2);
     if (rows < 1)
         return false;
-    EnsureSheetSize(host, 2, rows);
-    text.Rewind();
 
     host.SetComment(ReadCommentLines(text, kHeaderLines));
     TDataSheet& sheet = host.Sheet();

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "io/lab_formats/ensure_sheet_size.h"
 #include "io/lab_formats/header_line.h"
 
 namespace mirax {
@@ -15,6 +16,17 @@ void BeginRead(SheetHost& host, TextCursor& text) {
 
 std::int64_t RowsAfterHeader(const TextCursor& text, int header_lines) {
     return static_cast<std::int64_t>(text.CountLines()) - header_lines;
+}
+
+std::int64_t BeginLineCountedRead(SheetHost& host, TextCursor& text, int header_lines,
+                                  int columns) {
+    BeginRead(host, text);
+    const std::int64_t rows = RowsAfterHeader(text, header_lines);
+    if (rows < 1)
+        return rows;
+    EnsureSheetSize(host, columns, rows);
+    text.Rewind();
+    return rows;
 }
 
 std::string ReadCommentLines(TextCursor& text, int count) {

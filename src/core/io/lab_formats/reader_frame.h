@@ -17,6 +17,12 @@ void BeginRead(SheetHost& host, TextCursor& text);
 // empty, line (TextCursor::CountLines). May be 0 or negative for a short file.
 std::int64_t RowsAfterHeader(const TextCursor& text, int header_lines);
 
+// The start of every reader whose rows are the lines after its header: BeginRead, then n =
+// RowsAfterHeader; when n >= 1 the sheet is enlarged for `columns` and n rows
+// (EnsureSheetSize) and the cursor goes back to the start. Returns n; below 1 the reader
+// returns false with the sheet untouched.
+std::int64_t BeginLineCountedRead(SheetHost& host, TextCursor& text, int header_lines, int columns);
+
 // The next `count` lines joined with LF (no LF after the last).
 std::string ReadCommentLines(TextCursor& text, int count);
 

@@ -1,7 +1,6 @@
 // Tikaro files: two comment lines, a names line and a units line, then timed readings.
 #include <string>
 
-#include "io/lab_formats/ensure_sheet_size.h"
 #include "io/lab_formats/header_line.h"
 #include "io/lab_formats/lab_format_readers.h"
 #include "io/lab_formats/reader_frame.h"
@@ -51,12 +50,9 @@ void ReadReadings(TDataSheet& sheet, TextCursor& text, std::int64_t rows) {
 
 bool ReadTikaro(SheetHost& host, TextCursor& text, const std::string& /*path*/) {
     constexpr int kHeaderLines = 4;
-    BeginRead(host, text);
-    std::int64_t rows = RowsAfterHeader(text, kHeaderLines);
+    const std::int64_t rows = BeginLineCountedRead(host, text, kHeaderLines, kColumns);
     if (rows < 1)
         return false;
-    EnsureSheetSize(host, kColumns, rows);
-    text.Rewind();
 
     host.SetComment(ReadCommentLines(text, 2));
     TDataSheet& sheet = host.Sheet();

@@ -1,5 +1,4 @@
 // Wavelo files: four comment lines, two "name[unit]" entries, two values per line.
-#include "io/lab_formats/ensure_sheet_size.h"
 #include "io/lab_formats/header_line.h"
 #include "io/lab_formats/lab_format_readers.h"
 #include "io/lab_formats/reader_frame.h"
@@ -8,12 +7,9 @@ namespace mirax {
 
 bool ReadWavelo(SheetHost& host, TextCursor& text, const std::string& /*path*/) {
     constexpr int kHeaderLines = 5;
-    BeginRead(host, text);
-    std::int64_t rows = RowsAfterHeader(text, kHeaderLines);
+    const std::int64_t rows = BeginLineCountedRead(host, text, kHeaderLines, 2);
     if (rows < 1)
         return false;
-    EnsureSheetSize(host, 2, rows);
-    text.Rewind();
 
     host.SetComment(ReadCommentLines(text, kHeaderLines - 1));
     TDataSheet& sheet = host.Sheet();

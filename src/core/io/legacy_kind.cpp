@@ -1,5 +1,5 @@
 // Conversion of legacy transformation codes.
-#include "io/lab_formats/legacy_kind.h"
+#include "io/legacy_kind.h"
 
 #include <algorithm>
 #include <limits>
