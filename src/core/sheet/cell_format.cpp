@@ -378,6 +378,38 @@ double ParseCell(std::string_view text, const CellFormat& f) {
     return value < 0 && rounded != 0.0 ? -rounded : rounded;
 }
 
+double StoredValue(double value, const CellFormat& f) {
+    if (!std::isfinite(value)) return ParseCell(FloatToPointText(value), f);
+    if (f.unrounded) {
+        // The value read back from its 15-digit text: the value itself whenever its
+        // shortest text is that short.
+        char buffer[40];
+        auto shortest = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                      std::chars_format::scientific);
+        Decimal d{};
+        if (ReadScientific(buffer, shortest.ptr, d)) return value;
+        return PointTextToFloat(FloatToPointText(value));
+    }
+    const int decimals = std::max(f.decimals, 0);
+    const double magnitude = std::fabs(value);
+    // A value that is already the double nearest to a decimal with `decimals` places and
+    // at most 15 digits comes back unchanged: the case of every value written before under
+    // the same format (sorting, generation, re-applying a format).
+    static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                              1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (decimals <= 22) {
+        const double scale = kPowersOfTen[decimals];
+        const double scaled = magnitude * scale;
+        if (scaled < 1e15) {
+            const double units = std::nearbyint(scaled);
+            if (units / scale == magnitude) return value == 0.0 ? 0.0 : value;
+        }
+    }
+    double rounded = RoundedMagnitude(magnitude, decimals);
+    return value < 0 && rounded != 0.0 ? -rounded : rounded;
+}
+
 double ParseCell(std::string_view text, std::string_view format) {
     return ParseCell(text, CellFormat::Parse(format));
 }

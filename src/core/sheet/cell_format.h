@@ -25,6 +25,10 @@ std::string FormatCell(double value, std::string_view format, const CellFormat& 
 double ParseCell(std::string_view text, std::string_view format);
 double ParseCell(std::string_view text, const CellFormat& parsed);
 
+// The value stored when a number is written: ParseCell of its 15-digit text, without
+// building the text.
+double StoredValue(double value, const CellFormat& parsed);
+
 // The value with at least one integer digit and exactly `decimals` decimals ("3.14"),
 // no point when decimals is 0. Halves round away from zero on the 15-digit decimal value.
 std::string RoundToDecimals(double value, int decimals);

@@ -173,7 +173,7 @@ std::string TDataSheet::GetText(int c, int r) const {
 void TDataSheet::SetValue(int c, int r, double value) {
     CheckCell(c, r, "Nastąpiła próba zapisu do niestniejącej komórki: ");
     const Column& column = ColumnAt(c);
-    StoreCell(c, r, ParseCell(FloatToPointText(value), column.parsed_format), true);
+    StoreCell(c, r, StoredValue(value, column.parsed_format), true);
 }
 
 void TDataSheet::SetText(int c, int r, std::string_view text) {

@@ -81,3 +81,31 @@ TEST(CellFormatTest, TypedTextsRoundLikeTheirNumbers) {
 
 }  // namespace
 }  // namespace mirax
+
+namespace mirax {
+namespace {
+
+TEST(CellFormatTest, StoredValueOfANumberIsItsTextParsed) {
+    std::mt19937_64 random(5);
+    std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
+    std::uniform_int_distribution<int> exponent(-20, 20);
+    const char* formats[] = {"####.##", "#.#####", "##", "@", "##@", "", "@#0.000"};
+    for (int i = 0; i < 20000; ++i) {
+        double value = mantissa(random) * std::pow(10.0, exponent(random));
+        if (i % 7 == 0) value = std::round(value * 1000.0) / 1000.0;
+        for (const char* format : formats) {
+            CellFormat parsed = CellFormat::Parse(format);
+            double expected = ParseCell(FloatToPointText(value), parsed);
+            double stored = StoredValue(value, parsed);
+            EXPECT_EQ(stored, expected) << FloatToPointText(value) << " " << format;
+            EXPECT_EQ(std::signbit(stored), std::signbit(expected));
+        }
+    }
+    for (double special : {-0.0, 0.0, 1e308, -1e-308, 5e-324}) {
+        EXPECT_EQ(StoredValue(special, CellFormat::Parse("####.##")),
+                  ParseCell(FloatToPointText(special), "####.##"));
+    }
+}
+
+}  // namespace
+}  // namespace mirax
