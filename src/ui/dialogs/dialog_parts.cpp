@@ -15,13 +15,13 @@
 
 namespace mirax::ui {
 
-bool PassIssues(QWidget* parent, const std::vector<DialogIssue>& issues) {
-    for (const DialogIssue& issue : issues) {
-        if (issue.kind == DialogIssue::Kind::kRefusal) {
-            Prompter::Current().Message(parent, "Popraw się!", issue.text);
+bool PassIssues(QWidget* parent, const std::vector<FieldIssue>& issues) {
+    for (const FieldIssue& issue : issues) {
+        if (issue.kind == FieldIssue::Kind::kRefusal) {
+            Prompter::Current().Message(parent, ToQt(kRefusalTitle), ToQt(issue.text));
             return false;
         }
-        if (!Prompter::Current().Question(parent, "Pytanie", issue.text))
+        if (!Prompter::Current().Question(parent, ToQt(kQuestionTitle), ToQt(issue.text)))
             return false;
     }
     return true;
@@ -82,18 +82,8 @@ int ChosenColumn(const QComboBox* list, const std::vector<int>& columns) {
     return columns[index];
 }
 
-void ChooseColumn(QComboBox* list, const std::vector<int>& columns, int column) {
-    for (int i = 0; i < static_cast<int>(columns.size()); ++i) {
-        if (columns[i] == column) {
-            list->setCurrentIndex(i);
-            return;
-        }
-    }
-}
-
-void ChooseSoleEntry(QComboBox* list) {
-    if (list->count() == 1)
-        list->setCurrentIndex(0);
+void ChooseEntry(QComboBox* list, int selected) {
+    list->setCurrentIndex(selected >= 0 && selected < list->count() ? selected : -1);
 }
 
 void CentreOnScreen(QWidget* window) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "sheet/data_sheet.h"
+#include "sheet/transform_dialog_checks.h"
 
 class QComboBox;
 class QGridLayout;
@@ -19,17 +20,10 @@ class QWidget;
 
 namespace mirax::ui {
 
-// One finding of a dialog's input check, in the order the checks run.
-struct DialogIssue {
-    enum class Kind { kRefusal, kQuestion };
-    Kind kind;
-    QString text;
-};
-
-// Walks the issues in order: a refusal is shown in a box titled "Popraw się!" and fails;
-// a question is asked in a Yes/No box titled "Pytanie" and fails on No. True when every
-// issue was passed (none, or only questions answered Yes).
-bool PassIssues(QWidget* parent, const std::vector<DialogIssue>& issues);
+// Walks the findings of a dialog's check in order: a refusal is shown in a box titled
+// "Popraw się!" and fails; a question is asked in a Yes/No box titled "Pytanie" and fails on
+// No. True when every finding was passed (none, or only questions answered Yes).
+bool PassIssues(QWidget* parent, const std::vector<FieldIssue>& issues);
 
 QPushButton* NewButton(QWidget* parent, const QString& text, const char* name);
 QLineEdit* NewEdit(QWidget* parent, const char* name, const QString& text = QString());
@@ -50,11 +44,8 @@ void FillColumnList(QComboBox* list, const TDataSheet& sheet, const std::vector<
 // The column of the chosen entry, or 0 when nothing is chosen.
 int ChosenColumn(const QComboBox* list, const std::vector<int>& columns);
 
-// Chooses the entry of `column`, if the list has one; otherwise chooses nothing.
-void ChooseColumn(QComboBox* list, const std::vector<int>& columns, int column);
-
-// A list with exactly one entry gets it chosen.
-void ChooseSoleEntry(QComboBox* list);
+// Chooses entry `selected` (-1 or an index past the end: nothing).
+void ChooseEntry(QComboBox* list, int selected);
 
 // Places a top-level window in the middle of the screen it is on.
 void CentreOnScreen(QWidget* window);

@@ -10,13 +10,15 @@
 
 #include "app/prompter.h"
 #include "dialogs/dialog_parts.h"
+#include "sheet/sorting.h"
+#include "sheet/transform_operations.h"
 
 namespace mirax::ui {
 
 Tf_ccxs::Tf_ccxs(QWidget* parent, const TDataSheet& sheet, std::vector<int> columns)
     : QDialog(parent), columns_(std::move(columns)) {
     setObjectName("f_ccxs");
-    setWindowTitle("Sortowanie");
+    setWindowTitle(kSortCaption);
 
     auto* text = new QLabel(
         "Z poniższej listy wybierz kolumnę, którą chcesz posortować, zaś z listy po prawej "
@@ -66,7 +68,7 @@ Tf_ccxs::Tf_ccxs(QWidget* parent, const TDataSheet& sheet, std::vector<int> colu
     layout->addLayout(lists);
     layout->addLayout(ButtonRow({btn_ok, btn_cancel}));
 
-    ChooseSoleEntry(cbx_);
+    ChooseEntry(cbx_, PreselectedEntry(columns_, 0));
 }
 
 std::optional<SortChoice> Tf_ccxs::Run(QWidget* parent, const TDataSheet& sheet,
@@ -88,8 +90,8 @@ SortChoice Tf_ccxs::Choice() const {
 }
 
 void Tf_ccxs::btn_okClick() {
-    if (cbx_->currentIndex() < 0) {
-        Prompter::Current().Message(this, "Uwaga!", "Nie sprecyzowałeś kolumny do posortowania!");
+    if (!SortKeyChosen(cbx_->currentIndex())) {
+        Prompter::Current().Message(this, kNoSortKeyTitle, kNoSortKeyMessage);
         return;
     }
     accept();

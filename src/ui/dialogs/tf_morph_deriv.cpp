@@ -10,8 +10,9 @@
 #include "app/prompter.h"
 #include "dialogs/constants_hook.h"
 #include "dialogs/dialog_parts.h"
-#include "dialogs/morph_checks.h"
+#include "sheet/transform_dialog_checks.h"
 #include "sheet/transform_names.h"
+#include "sheet/transform_operations.h"
 
 namespace mirax::ui {
 
@@ -28,9 +29,8 @@ Tf_morph_deriv::Tf_morph_deriv(QWidget* parent, const TDataSheet& sheet, std::ve
     FillColumnList(cbx_fx_, sheet, columns_);
     cbx_fun_ = new QComboBox(this);
     cbx_fun_->setObjectName("cbx_fun");
-    for (std::string_view name : kDerivativeMethodNames) {
+    for (std::string_view name : kDerivativeMethodNames)
         cbx_fun_->addItem(ToQt(name));
-    }
     ed_name_ = NewEdit(this, "ed_name");
     ed_unit_ = NewEdit(this, "ed_unit");
     ed_name_x_ = NewEdit(this, "ed_name_x");
@@ -60,8 +60,8 @@ Tf_morph_deriv::Tf_morph_deriv(QWidget* parent, const TDataSheet& sheet, std::ve
     layout->addLayout(form);
     layout->addLayout(ButtonRow({btn_const, btn_ok, btn_cancel}));
 
-    ChooseSoleEntry(cbx_x_);
-    ChooseSoleEntry(cbx_fx_);
+    ChooseEntry(cbx_x_, PreselectedEntry(columns_, 0));
+    ChooseEntry(cbx_fx_, PreselectedEntry(columns_, 0));
     cbx_fun_->setCurrentIndex(0);
     ChoiceChange();
     for (QComboBox* list : {cbx_x_, cbx_fx_, cbx_fun_}) {
@@ -69,56 +69,42 @@ Tf_morph_deriv::Tf_morph_deriv(QWidget* parent, const TDataSheet& sheet, std::ve
     }
 }
 
-std::optional<DerivativeChoice> Tf_morph_deriv::Run(QWidget* parent, const TDataSheet& sheet,
-                                                    const std::vector<int>& columns) {
+std::optional<DerivativeRequest> Tf_morph_deriv::Run(QWidget* parent, const TDataSheet& sheet,
+                                                     const std::vector<int>& columns) {
     Tf_morph_deriv dialog(parent, sheet, columns);
     if (Prompter::Current().RunDialog(&dialog) != QDialog::Accepted)
         return std::nullopt;
-    return dialog.Choice();
+    return dialog.Request();
 }
 
-DerivativeChoice Tf_morph_deriv::Choice() const {
-    DerivativeChoice choice;
-    choice.x = ChosenColumn(cbx_x_, columns_);
-    choice.fx = ChosenColumn(cbx_fx_, columns_);
-    choice.method = cbx_fun_->currentIndex();
-    choice.name = FromQt(ed_name_->text());
-    choice.unit = FromQt(ed_unit_->text());
-    choice.name_x = FromQt(ed_name_x_->text());
-    choice.unit_x = FromQt(ed_unit_x_->text());
-    return choice;
+DerivativeRequest Tf_morph_deriv::Request() const {
+    DerivativeRequest request;
+    request.column_x = ChosenColumn(cbx_x_, columns_);
+    request.column_fx = ChosenColumn(cbx_fx_, columns_);
+    request.method_index = cbx_fun_->currentIndex();
+    request.name = FromQt(ed_name_->text());
+    request.unit = FromQt(ed_unit_->text());
+    request.name_x = FromQt(ed_name_x_->text());
+    request.unit_x = FromQt(ed_unit_x_->text());
+    return request;
 }
 
-// Proposes the names and units from the chosen columns; the midpoint column exists only
-// for the difference quotient, so its boxes are usable only then.
 void Tf_morph_deriv::ChoiceChange() {
-    int x = ChosenColumn(cbx_x_, columns_);
-    int fx = ChosenColumn(cbx_fx_, columns_);
-    int method = cbx_fun_->currentIndex();
-    if (x == 0 || fx == 0 || method < 0)
+    DerivativeRequest chosen = Request();
+    if (chosen.column_x == 0 || chosen.column_fx == 0 || chosen.method_index < 0)
         return;
-    QString xn = ToQt(sheet_.Name(x));
-    QString xu = ToQt(sheet_.Unit(x));
-    QString fn = ToQt(sheet_.Name(fx));
-    QString fu = ToQt(sheet_.Unit(fx));
-    ed_name_->setText("d(" + fn + ")/d(" + xn + (method == 0 ? "')" : ")"));
-    ed_unit_->setText(fu + "/" + xu);
-    ed_name_x_->setText(xn + "'");
-    ed_unit_x_->setText(xu);
-    SetFieldEnabled(ed_name_x_, method == 0);
-    SetFieldEnabled(ed_unit_x_, method == 0);
+    DerivativeNames names =
+        ProposedDerivativeNames(sheet_, chosen.column_x, chosen.column_fx, chosen.method_index);
+    ed_name_->setText(ToQt(names.name));
+    ed_unit_->setText(ToQt(names.unit));
+    ed_name_x_->setText(ToQt(names.name_x));
+    ed_unit_x_->setText(ToQt(names.unit_x));
+    SetFieldEnabled(ed_name_x_, names.x_fields_enabled);
+    SetFieldEnabled(ed_unit_x_, names.x_fields_enabled);
 }
 
 void Tf_morph_deriv::btn_okClick() {
-    DerivativeFields fields;
-    fields.x_chosen = cbx_x_->currentIndex() >= 0;
-    fields.fx_chosen = cbx_fx_->currentIndex() >= 0;
-    fields.method = cbx_fun_->currentIndex();
-    fields.name = FromQt(ed_name_->text());
-    fields.unit = FromQt(ed_unit_->text());
-    fields.name_x = FromQt(ed_name_x_->text());
-    fields.unit_x = FromQt(ed_unit_x_->text());
-    if (PassIssues(this, CheckDerivative(fields)))
+    if (PassIssues(this, CheckDerivativeFields(Request())))
         accept();
 }
 

@@ -3,25 +3,15 @@
 
 #include <QDialog>
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "sheet/data_sheet.h"
+#include "sheet/transform_requests.h"
 
 class QComboBox;
 class QLineEdit;
 
 namespace mirax::ui {
-
-struct DerivativeChoice {
-    int x = 0;         // the argument column (parent1)
-    int fx = 0;        // the function column (parent2)
-    int method = 0;    // 0 "Iloraz różnicowy", 1 "Wielomian interpolacyjny"
-    std::string name;  // of dF(x)/dx
-    std::string unit;
-    std::string name_x;  // of the midpoint column x' (method 0 only)
-    std::string unit_x;
-};
 
 class Tf_morph_deriv : public QDialog {
     Q_OBJECT
@@ -32,10 +22,10 @@ class Tf_morph_deriv : public QDialog {
     Tf_morph_deriv(QWidget* parent, const TDataSheet& sheet, std::vector<int> columns);
 
     // Runs the dialog through the Prompter; nullopt when it was cancelled.
-    static std::optional<DerivativeChoice> Run(QWidget* parent, const TDataSheet& sheet,
-                                               const std::vector<int>& columns);
+    static std::optional<DerivativeRequest> Run(QWidget* parent, const TDataSheet& sheet,
+                                                const std::vector<int>& columns);
 
-    DerivativeChoice Choice() const;
+    DerivativeRequest Request() const;
 
   signals:
     // "&Tablica stałych" was pressed; the dialog stays open.

@@ -10,9 +10,9 @@
 #include "app/prompter.h"
 #include "dialogs/constants_hook.h"
 #include "dialogs/dialog_parts.h"
-#include "dialogs/morph_checks.h"
-#include "settings/number_text.h"
+#include "sheet/transform_dialog_checks.h"
 #include "sheet/transform_names.h"
+#include "sheet/transform_operations.h"
 
 namespace mirax::ui {
 
@@ -21,6 +21,7 @@ Tf_morph_komb::Tf_morph_komb(QWidget* parent, const TDataSheet& sheet, std::vect
     setObjectName("f_morph_komb");
     setWindowTitle("Złożone przekształcanie danych");
 
+    const CombinationRequest initial;
     cbx_u_ = new QComboBox(this);
     cbx_u_->setObjectName("cbx_u");
     FillColumnList(cbx_u_, sheet, columns_);
@@ -32,9 +33,9 @@ Tf_morph_komb::Tf_morph_komb(QWidget* parent, const TDataSheet& sheet, std::vect
     for (std::string_view name : kCombineFunctionNames)
         cbx_fun_->addItem(ToQt(name));
     cbx_fun_->setCurrentIndex(-1);
-    ed_a_ = NewEdit(this, "ed_a", "1");
-    ed_b_ = NewEdit(this, "ed_b", "1");
-    ed_c_ = NewEdit(this, "ed_c", "0");
+    ed_a_ = NewEdit(this, "ed_a", ToQt(initial.a));
+    ed_b_ = NewEdit(this, "ed_b", ToQt(initial.b));
+    ed_c_ = NewEdit(this, "ed_c", ToQt(initial.c));
     ed_name_ = NewEdit(this, "ed_name");
     ed_unit_ = NewEdit(this, "ed_unit");
 
@@ -63,46 +64,38 @@ Tf_morph_komb::Tf_morph_komb(QWidget* parent, const TDataSheet& sheet, std::vect
     layout->addLayout(form);
     layout->addLayout(ButtonRow({btn_const, btn_ok, btn_cancel}));
 
-    ChooseSoleEntry(cbx_u_);
-    ChooseSoleEntry(cbx_v_);
+    ChooseEntry(cbx_u_, PreselectedEntry(columns_, 0));
+    ChooseEntry(cbx_v_, PreselectedEntry(columns_, 0));
 }
 
-std::optional<CombinationChoice> Tf_morph_komb::Run(QWidget* parent, const TDataSheet& sheet,
-                                                    const std::vector<int>& columns) {
+std::optional<CombinationRequest> Tf_morph_komb::Run(QWidget* parent, const TDataSheet& sheet,
+                                                     const std::vector<int>& columns) {
     Tf_morph_komb dialog(parent, sheet, columns);
     if (Prompter::Current().RunDialog(&dialog) != QDialog::Accepted)
         return std::nullopt;
-    return dialog.Choice();
+    return dialog.Request();
 }
 
-CombinationChoice Tf_morph_komb::Choice() const {
-    CombinationChoice choice;
-    choice.u = ChosenColumn(cbx_u_, columns_);
-    choice.v = ChosenColumn(cbx_v_, columns_);
-    choice.code = cbx_fun_->currentIndex() + 101;
-    choice.a = PointTextToFloat(FromQt(ed_a_->text()));
-    choice.b = PointTextToFloat(FromQt(ed_b_->text()));
-    choice.c = PointTextToFloat(FromQt(ed_c_->text()));
-    choice.name = FromQt(ed_name_->text());
-    choice.unit = FromQt(ed_unit_->text());
-    return choice;
+CombinationRequest Tf_morph_komb::Request() const {
+    CombinationRequest request;
+    request.column_u = ChosenColumn(cbx_u_, columns_);
+    request.column_v = ChosenColumn(cbx_v_, columns_);
+    request.function_index = cbx_fun_->currentIndex();
+    request.a = FromQt(ed_a_->text());
+    request.b = FromQt(ed_b_->text());
+    request.c = FromQt(ed_c_->text());
+    request.name = FromQt(ed_name_->text());
+    request.unit = FromQt(ed_unit_->text());
+    return request;
 }
 
 void Tf_morph_komb::btn_okClick() {
-    CombinationFields fields;
-    fields.u_chosen = cbx_u_->currentIndex() >= 0;
-    fields.v_chosen = cbx_v_->currentIndex() >= 0;
-    fields.function_chosen = cbx_fun_->currentIndex() >= 0;
-    fields.a = FromQt(ed_a_->text());
-    fields.b = FromQt(ed_b_->text());
-    fields.c = FromQt(ed_c_->text());
-    fields.name = FromQt(ed_name_->text());
-    fields.unit = FromQt(ed_unit_->text());
-    if (!PassIssues(this, CheckCombination(fields)))
+    CombinationRequest request = Request();
+    if (!PassIssues(this, CheckCombinationFields(request)))
         return;
-    ed_a_->setText(ToQt(CoefficientText(fields.a)));
-    ed_b_->setText(ToQt(CoefficientText(fields.b)));
-    ed_c_->setText(ToQt(CoefficientText(fields.c)));
+    ed_a_->setText(ToQt(CoefficientText(request.a)));
+    ed_b_->setText(ToQt(CoefficientText(request.b)));
+    ed_c_->setText(ToQt(CoefficientText(request.c)));
     accept();
 }
 

@@ -3,26 +3,15 @@
 
 #include <QDialog>
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "sheet/data_sheet.h"
+#include "sheet/transform_requests.h"
 
 class QComboBox;
 class QLineEdit;
 
 namespace mirax::ui {
-
-struct CombinationChoice {
-    int u = 0;     // parent1
-    int v = 0;     // parent2
-    int code = 0;  // 101 .. 103: the chosen entry of the function list + 101
-    double a = 0.0;
-    double b = 0.0;
-    double c = 0.0;
-    std::string name;
-    std::string unit;
-};
 
 class Tf_morph_komb : public QDialog {
     Q_OBJECT
@@ -31,11 +20,12 @@ class Tf_morph_komb : public QDialog {
     // Both lists hold `columns`, in order; a list with a single entry has it chosen.
     Tf_morph_komb(QWidget* parent, const TDataSheet& sheet, std::vector<int> columns);
 
-    // Runs the dialog through the Prompter; nullopt when it was cancelled.
-    static std::optional<CombinationChoice> Run(QWidget* parent, const TDataSheet& sheet,
-                                                const std::vector<int>& columns);
+    // Runs the dialog through the Prompter; the accepted input, with "deg" already turned
+    // into its factor, or nullopt when the dialog was cancelled.
+    static std::optional<CombinationRequest> Run(QWidget* parent, const TDataSheet& sheet,
+                                                 const std::vector<int>& columns);
 
-    CombinationChoice Choice() const;
+    CombinationRequest Request() const;
 
   signals:
     // "&Tablica stałych" was pressed; the dialog stays open.

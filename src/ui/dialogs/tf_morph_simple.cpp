@@ -10,18 +10,18 @@
 #include "app/prompter.h"
 #include "dialogs/constants_hook.h"
 #include "dialogs/dialog_parts.h"
-#include "dialogs/morph_checks.h"
-#include "settings/number_text.h"
+#include "sheet/transform_dialog_checks.h"
 #include "sheet/transform_names.h"
 
 namespace mirax::ui {
 
 Tf_morph_simple::Tf_morph_simple(QWidget* parent, const TDataSheet& sheet, std::vector<int> columns,
-                                 int preselected)
+                                 int selected)
     : QDialog(parent), columns_(std::move(columns)) {
     setObjectName("f_morph_simple");
     setWindowTitle("Proste przekształcanie danych");
 
+    const SimpleTransformRequest initial;
     cbx_x_ = new QComboBox(this);
     cbx_x_->setObjectName("cbx_x");
     FillColumnList(cbx_x_, sheet, columns_);
@@ -30,8 +30,8 @@ Tf_morph_simple::Tf_morph_simple(QWidget* parent, const TDataSheet& sheet, std::
     for (std::string_view name : kSimpleFunctionNames)
         cbx_fun_->addItem(ToQt(name));
     cbx_fun_->setCurrentIndex(-1);
-    ed_a_ = NewEdit(this, "ed_a", "1");
-    ed_b_ = NewEdit(this, "ed_b", "0");
+    ed_a_ = NewEdit(this, "ed_a", ToQt(initial.a));
+    ed_b_ = NewEdit(this, "ed_b", ToQt(initial.b));
     ed_name_ = NewEdit(this, "ed_name");
     ed_unit_ = NewEdit(this, "ed_unit");
 
@@ -58,42 +58,35 @@ Tf_morph_simple::Tf_morph_simple(QWidget* parent, const TDataSheet& sheet, std::
     layout->addLayout(form);
     layout->addLayout(ButtonRow({btn_const, btn_ok, btn_cancel}));
 
-    ChooseColumn(cbx_x_, columns_, preselected);
-    ChooseSoleEntry(cbx_x_);
+    ChooseEntry(cbx_x_, selected);
 }
 
-std::optional<SimpleTransformChoice> Tf_morph_simple::Run(QWidget* parent, const TDataSheet& sheet,
-                                                          const std::vector<int>& columns,
-                                                          int preselected) {
-    Tf_morph_simple dialog(parent, sheet, columns, preselected);
+std::optional<SimpleTransformRequest> Tf_morph_simple::Run(QWidget* parent, const TDataSheet& sheet,
+                                                           const std::vector<int>& columns,
+                                                           int selected) {
+    Tf_morph_simple dialog(parent, sheet, columns, selected);
     if (Prompter::Current().RunDialog(&dialog) != QDialog::Accepted)
         return std::nullopt;
-    return dialog.Choice();
+    return dialog.Request();
 }
 
-SimpleTransformChoice Tf_morph_simple::Choice() const {
-    SimpleTransformChoice choice;
-    choice.column = ChosenColumn(cbx_x_, columns_);
-    choice.code = cbx_fun_->currentIndex() + 1;
-    choice.a = PointTextToFloat(FromQt(ed_a_->text()));
-    choice.b = PointTextToFloat(FromQt(ed_b_->text()));
-    choice.name = FromQt(ed_name_->text());
-    choice.unit = FromQt(ed_unit_->text());
-    return choice;
+SimpleTransformRequest Tf_morph_simple::Request() const {
+    SimpleTransformRequest request;
+    request.column = ChosenColumn(cbx_x_, columns_);
+    request.function_index = cbx_fun_->currentIndex();
+    request.a = FromQt(ed_a_->text());
+    request.b = FromQt(ed_b_->text());
+    request.name = FromQt(ed_name_->text());
+    request.unit = FromQt(ed_unit_->text());
+    return request;
 }
 
 void Tf_morph_simple::btn_okClick() {
-    SimpleTransformFields fields;
-    fields.column_chosen = cbx_x_->currentIndex() >= 0;
-    fields.function_chosen = cbx_fun_->currentIndex() >= 0;
-    fields.a = FromQt(ed_a_->text());
-    fields.b = FromQt(ed_b_->text());
-    fields.name = FromQt(ed_name_->text());
-    fields.unit = FromQt(ed_unit_->text());
-    if (!PassIssues(this, CheckSimpleTransform(fields)))
+    SimpleTransformRequest request = Request();
+    if (!PassIssues(this, CheckSimpleTransformFields(request)))
         return;
-    ed_a_->setText(ToQt(CoefficientText(fields.a)));
-    ed_b_->setText(ToQt(CoefficientText(fields.b)));
+    ed_a_->setText(ToQt(CoefficientText(request.a)));
+    ed_b_->setText(ToQt(CoefficientText(request.b)));
     accept();
 }
 

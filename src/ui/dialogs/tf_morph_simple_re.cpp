@@ -11,24 +11,12 @@
 #include "app/prompter.h"
 #include "dialogs/constants_hook.h"
 #include "dialogs/dialog_parts.h"
-#include "dialogs/morph_checks.h"
-#include "settings/number_text.h"
-#include "sheet/transform_names.h"
+#include "sheet/transform_dialog_checks.h"
 
 namespace mirax::ui {
 
-namespace {
-
-// The name of a code from its table; codes without a name show nothing.
-QString TransformName(int code) {
-    std::string_view name = code <= 100 ? SimpleFunctionName(code) : CombineFunctionName(code);
-    return ToQt(name);
-}
-
-}  // namespace
-
 Tf_morph_simple_re::Tf_morph_simple_re(QWidget* parent, const TDataSheet& sheet,
-                                       std::vector<int> columns, int preselected)
+                                       std::vector<int> columns, int selected)
     : QDialog(parent), sheet_(sheet), columns_(std::move(columns)) {
     setObjectName("f_morph_simple_re");
     setWindowTitle("Zmiana parametrów przekształcenia");
@@ -68,61 +56,53 @@ Tf_morph_simple_re::Tf_morph_simple_re(QWidget* parent, const TDataSheet& sheet,
     layout->addLayout(form);
     layout->addLayout(ButtonRow({btn_const, btn_ok, btn_cancel}));
 
-    ChooseColumn(cbx_x_, columns_, preselected);
-    ChooseSoleEntry(cbx_x_);
+    ChooseEntry(cbx_x_, selected);
     cbx_xChange();
     connect(cbx_x_, &QComboBox::currentIndexChanged, this, &Tf_morph_simple_re::cbx_xChange);
 }
 
-std::optional<ParamsChangeChoice> Tf_morph_simple_re::Run(QWidget* parent, const TDataSheet& sheet,
-                                                          const std::vector<int>& columns,
-                                                          int preselected) {
-    Tf_morph_simple_re dialog(parent, sheet, columns, preselected);
+std::optional<ParamsChangeRequest> Tf_morph_simple_re::Run(QWidget* parent, const TDataSheet& sheet,
+                                                           const std::vector<int>& columns,
+                                                           int selected) {
+    Tf_morph_simple_re dialog(parent, sheet, columns, selected);
     if (Prompter::Current().RunDialog(&dialog) != QDialog::Accepted)
         return std::nullopt;
-    return dialog.Choice();
+    return dialog.Request();
 }
 
-ParamsChangeChoice Tf_morph_simple_re::Choice() const {
-    ParamsChangeChoice choice;
-    choice.column = ChosenColumn(cbx_x_, columns_);
-    choice.a = PointTextToFloat(FromQt(ed_a_->text()));
-    choice.b = PointTextToFloat(FromQt(ed_b_->text()));
-    choice.c = PointTextToFloat(FromQt(ed_c_->text()));
-    choice.name = FromQt(ed_name_->text());
-    choice.unit = FromQt(ed_unit_->text());
-    return choice;
+ParamsChangeRequest Tf_morph_simple_re::Request() const {
+    ParamsChangeRequest request;
+    request.column = ChosenColumn(cbx_x_, columns_);
+    request.a = FromQt(ed_a_->text());
+    request.b = FromQt(ed_b_->text());
+    request.c = FromQt(ed_c_->text());
+    request.c_enabled = ed_c_->isEnabled();
+    request.name = FromQt(ed_name_->text());
+    request.unit = FromQt(ed_unit_->text());
+    return request;
 }
 
 void Tf_morph_simple_re::cbx_xChange() {
     int column = ChosenColumn(cbx_x_, columns_);
     if (column == 0)
         return;
-    int code = sheet_.GetKind(column);
-    lab_morph_->setText(TransformName(code));
-    ed_a_->setText(ToQt(FloatToPointText(sheet_.GetParamA(column))));
-    ed_b_->setText(ToQt(FloatToPointText(sheet_.GetParamB(column))));
-    bool two_columns = code >= 101 && code <= 200;
-    ed_c_->setText(two_columns ? ToQt(FloatToPointText(sheet_.GetParamC(column))) : QString());
-    SetFieldEnabled(ed_c_, two_columns);
-    ed_name_->setText(ToQt(sheet_.Name(column)));
-    ed_unit_->setText(ToQt(sheet_.Unit(column)));
+    ParamsChangeFields fields = FieldsOfTransform(sheet_, column);
+    lab_morph_->setText(ToQt(fields.function_name));
+    ed_a_->setText(ToQt(fields.a));
+    ed_b_->setText(ToQt(fields.b));
+    ed_c_->setText(ToQt(fields.c));
+    SetFieldEnabled(ed_c_, fields.c_enabled);
+    ed_name_->setText(ToQt(fields.name));
+    ed_unit_->setText(ToQt(fields.unit));
 }
 
 void Tf_morph_simple_re::btn_okClick() {
-    ParamsChangeFields fields;
-    fields.column_chosen = cbx_x_->currentIndex() >= 0;
-    fields.c_enabled = ed_c_->isEnabled();
-    fields.a = FromQt(ed_a_->text());
-    fields.b = FromQt(ed_b_->text());
-    fields.c = FromQt(ed_c_->text());
-    fields.name = FromQt(ed_name_->text());
-    fields.unit = FromQt(ed_unit_->text());
-    if (!PassIssues(this, CheckParamsChange(fields)))
+    ParamsChangeRequest request = Request();
+    if (!PassIssues(this, CheckParamsChangeFields(request)))
         return;
-    ed_a_->setText(ToQt(CoefficientText(fields.a)));
-    ed_b_->setText(ToQt(CoefficientText(fields.b)));
-    ed_c_->setText(ToQt(CoefficientText(fields.c)));
+    ed_a_->setText(ToQt(CoefficientText(request.a)));
+    ed_b_->setText(ToQt(CoefficientText(request.b)));
+    ed_c_->setText(ToQt(CoefficientText(request.c)));
     accept();
 }
 

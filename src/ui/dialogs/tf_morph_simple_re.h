@@ -3,10 +3,10 @@
 
 #include <QDialog>
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "sheet/data_sheet.h"
+#include "sheet/transform_requests.h"
 
 class QComboBox;
 class QLabel;
@@ -14,30 +14,21 @@ class QLineEdit;
 
 namespace mirax::ui {
 
-struct ParamsChangeChoice {
-    int column = 0;  // the derived column whose record changes
-    double a = 0.0;
-    double b = 0.0;
-    double c = 0.0;  // 0 for a one-variable transformation (its box is empty)
-    std::string name;
-    std::string unit;
-};
-
 class Tf_morph_simple_re : public QDialog {
     Q_OBJECT
 
   public:
-    // `columns` are derived columns with codes 1 .. 200, in order; `preselected` (0 for
-    // none) is chosen when it is among them, a single entry is chosen, and the fields
-    // show the chosen column's transformation.
+    // `columns` are derived columns with codes 1 .. 200, in order; entry `selected` (-1
+    // for none) is chosen on showing, and the fields show the chosen column's record.
     Tf_morph_simple_re(QWidget* parent, const TDataSheet& sheet, std::vector<int> columns,
-                       int preselected);
+                       int selected);
 
-    // Runs the dialog through the Prompter; nullopt when it was cancelled.
-    static std::optional<ParamsChangeChoice> Run(QWidget* parent, const TDataSheet& sheet,
-                                                 const std::vector<int>& columns, int preselected);
+    // Runs the dialog through the Prompter; the accepted input, with "deg" already turned
+    // into its factor, or nullopt when the dialog was cancelled.
+    static std::optional<ParamsChangeRequest> Run(QWidget* parent, const TDataSheet& sheet,
+                                                  const std::vector<int>& columns, int selected);
 
-    ParamsChangeChoice Choice() const;
+    ParamsChangeRequest Request() const;
 
   signals:
     // "&Tablica stałych" was pressed; the dialog stays open.

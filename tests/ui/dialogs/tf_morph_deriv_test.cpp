@@ -112,9 +112,9 @@ TEST_F(TfMorphDerivTest, HandsBackBothColumnsTheMethodAndTheTexts) {
     };
     auto choice = Tf_morph_deriv::Run(nullptr, sheet_, {1, 2});
     ASSERT_TRUE(choice.has_value());
-    EXPECT_EQ(choice->x, 1);
-    EXPECT_EQ(choice->fx, 2);
-    EXPECT_EQ(choice->method, 0);
+    EXPECT_EQ(choice->column_x, 1);
+    EXPECT_EQ(choice->column_fx, 2);
+    EXPECT_EQ(choice->method_index, 0);
     EXPECT_EQ(choice->name, "d(x)/d(t')");
     EXPECT_EQ(choice->unit, "m/s");
     EXPECT_EQ(choice->name_x, "t'");

@@ -93,12 +93,12 @@ TEST_F(TfMorphKombTest, HandsBackTheColumnsCodeAndCoefficients) {
     ASSERT_TRUE(choice.has_value());
     ASSERT_EQ(prompter_.boxes.size(), 1u);
     EXPECT_EQ(prompter_.boxes[0].title, "Pytanie");
-    EXPECT_EQ(choice->u, 3);
-    EXPECT_EQ(choice->v, 1);
-    EXPECT_EQ(choice->code, 103);
-    EXPECT_DOUBLE_EQ(choice->a, 2.5);
-    EXPECT_DOUBLE_EQ(choice->b, 1.0);
-    EXPECT_DOUBLE_EQ(choice->c, 0.01745327);
+    EXPECT_EQ(choice->column_u, 3);
+    EXPECT_EQ(choice->column_v, 1);
+    EXPECT_EQ(choice->function_index, 2);
+    EXPECT_EQ(choice->a, "2,5");
+    EXPECT_EQ(choice->b, "1");
+    EXPECT_EQ(choice->c, "0,01745327");
     EXPECT_EQ(choice->name, "q");
 }
 

@@ -36,7 +36,7 @@ class TfMorphSimpleReTest : public ::testing::Test {
 };
 
 TEST_F(TfMorphSimpleReTest, FieldsFollowTheChosenColumn) {
-    Tf_morph_simple_re dialog(nullptr, sheet_, {3, 4}, 3);
+    Tf_morph_simple_re dialog(nullptr, sheet_, {3, 4}, 0);
     EXPECT_EQ(dialog.windowTitle(), "Zmiana parametrów przekształcenia");
     auto* lab_morph = dialog.findChild<QLabel*>("lab_morph");
     EXPECT_EQ(lab_morph->text(), "x -> ln(Ax + B)");
@@ -80,7 +80,7 @@ TEST_F(TfMorphSimpleReTest, RefusesInTheOrderOfItsChecks) {
             Click(d, "btn_ok");
             open_after_ok = d->isVisible();
         };
-        EXPECT_FALSE(Tf_morph_simple_re::Run(nullptr, sheet_, {3, 4}, 0).has_value());
+        EXPECT_FALSE(Tf_morph_simple_re::Run(nullptr, sheet_, {3, 4}, -1).has_value());
         EXPECT_TRUE(open_after_ok);
         ASSERT_EQ(prompter_.boxes.size(), 1u) << c.message;
         EXPECT_EQ(prompter_.boxes[0].title, "Popraw się!");
@@ -98,9 +98,10 @@ TEST_F(TfMorphSimpleReTest, HandsBackTheNewCoefficientsAndTexts) {
     ASSERT_TRUE(choice.has_value());
     EXPECT_TRUE(prompter_.boxes.empty());
     EXPECT_EQ(choice->column, 3);
-    EXPECT_DOUBLE_EQ(choice->a, 0.01745327);
-    EXPECT_DOUBLE_EQ(choice->b, 2.0);
-    EXPECT_DOUBLE_EQ(choice->c, 0.0);
+    EXPECT_EQ(choice->a, "0,01745327");
+    EXPECT_EQ(choice->b, "2");
+    EXPECT_EQ(choice->c, "");
+    EXPECT_FALSE(choice->c_enabled);
     EXPECT_EQ(choice->name, "ln2");
     EXPECT_EQ(choice->unit, "-");
 }

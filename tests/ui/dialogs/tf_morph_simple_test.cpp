@@ -25,15 +25,15 @@ class TfMorphSimpleTest : public ::testing::Test {
         sheet_.SetHeader(4, kHeaderName, "U");
     }
     // Fills the fields, presses OK and reports the dialog's result.
-    std::optional<SimpleTransformChoice> RunWith(std::function<void(QDialog*)> fill,
-                                                 std::vector<int> columns = {2, 4},
-                                                 int preselected = 0) {
+    std::optional<SimpleTransformRequest> RunWith(std::function<void(QDialog*)> fill,
+                                                  std::vector<int> columns = {2, 4},
+                                                  int selected = -1) {
         prompter_.on_dialog = [this, fill](QDialog* d) {
             fill(d);
             d->findChild<QPushButton*>("btn_ok")->click();
             open_after_ok_ = d->isVisible();
         };
-        return Tf_morph_simple::Run(nullptr, sheet_, columns, preselected);
+        return Tf_morph_simple::Run(nullptr, sheet_, columns, selected);
     }
 
     TDataSheet sheet_;
@@ -42,12 +42,12 @@ class TfMorphSimpleTest : public ::testing::Test {
 };
 
 TEST_F(TfMorphSimpleTest, ShowsItsFieldsWithTheirInitialTexts) {
-    Tf_morph_simple dialog(nullptr, sheet_, {2, 4}, 4);
+    Tf_morph_simple dialog(nullptr, sheet_, {2, 4}, 1);
     EXPECT_EQ(dialog.windowTitle(), "Proste przekształcanie danych");
     auto* cbx_x = dialog.findChild<QComboBox*>("cbx_x");
     ASSERT_EQ(cbx_x->count(), 2);
     EXPECT_EQ(cbx_x->itemText(0), "t");
-    EXPECT_EQ(cbx_x->currentIndex(), 1);  // the preselected column 4
+    EXPECT_EQ(cbx_x->currentIndex(), 1);
     auto* cbx_fun = dialog.findChild<QComboBox*>("cbx_fun");
     ASSERT_EQ(cbx_fun->count(), 15);
     EXPECT_EQ(cbx_fun->itemText(0), "x -> Ax + B");
@@ -70,11 +70,11 @@ TEST_F(TfMorphSimpleTest, ShowsItsFieldsWithTheirInitialTexts) {
     }
 }
 
-TEST_F(TfMorphSimpleTest, ASingleColumnIsChosenAndAPreselectionOutsideTheListIsNot) {
-    Tf_morph_simple sole(nullptr, sheet_, {4}, 0);
-    EXPECT_EQ(sole.findChild<QComboBox*>("cbx_x")->currentIndex(), 0);
-    Tf_morph_simple two(nullptr, sheet_, {2, 4}, 7);
-    EXPECT_EQ(two.findChild<QComboBox*>("cbx_x")->currentIndex(), -1);
+TEST_F(TfMorphSimpleTest, NoEntryOrOneBeyondTheListChoosesNothing) {
+    Tf_morph_simple none(nullptr, sheet_, {4}, -1);
+    EXPECT_EQ(none.findChild<QComboBox*>("cbx_x")->currentIndex(), -1);
+    Tf_morph_simple beyond(nullptr, sheet_, {2, 4}, 2);
+    EXPECT_EQ(beyond.findChild<QComboBox*>("cbx_x")->currentIndex(), -1);
 }
 
 TEST_F(TfMorphSimpleTest, RefusesInTheOrderOfItsChecks) {
@@ -131,10 +131,10 @@ TEST_F(TfMorphSimpleTest, AnEmptyUnitIsAskedAboutAndNoKeepsTheDialogOpen) {
               "Czy na pewno nowa zmienna jest bezwymiarowa?");
 
     prompter_.answers = {true};
-    auto choice = RunWith(fill, {2});
+    auto choice = RunWith(fill, {2}, 0);
     ASSERT_TRUE(choice.has_value());
     EXPECT_EQ(choice->column, 2);
-    EXPECT_EQ(choice->code, 6);
+    EXPECT_EQ(choice->function_index, 5);
     EXPECT_EQ(choice->name, "ln t");
     EXPECT_EQ(choice->unit, "");
 }
@@ -150,12 +150,13 @@ TEST_F(TfMorphSimpleTest, DegInACoefficientBecomesTheRadianFactor) {
         d->findChild<QPushButton*>("btn_ok")->click();
         shown_a = d->findChild<QLineEdit*>("ed_a")->text();
     };
-    auto choice = Tf_morph_simple::Run(nullptr, sheet_, {2, 4}, 2);
+    auto choice = Tf_morph_simple::Run(nullptr, sheet_, {2, 4}, 0);
     ASSERT_TRUE(choice.has_value());
     EXPECT_EQ(shown_a, "0,01745327");
-    EXPECT_DOUBLE_EQ(choice->a, 0.01745327);
-    EXPECT_DOUBLE_EQ(choice->b, 0.5);
-    EXPECT_EQ(choice->code, 9);
+    EXPECT_EQ(choice->column, 2);
+    EXPECT_EQ(choice->a, "0,01745327");
+    EXPECT_EQ(choice->b, "0,5");
+    EXPECT_EQ(choice->function_index, 8);
     EXPECT_EQ(choice->unit, "-");
 }
 
@@ -168,7 +169,7 @@ TEST_F(TfMorphSimpleTest, ConstantsTableOpensWithoutClosingAndCancelGivesNothing
         open_after = d->isVisible();
         d->findChild<QPushButton*>("btn_cancel")->click();
     };
-    EXPECT_FALSE(Tf_morph_simple::Run(nullptr, sheet_, {2, 4}, 2).has_value());
+    EXPECT_FALSE(Tf_morph_simple::Run(nullptr, sheet_, {2, 4}, 0).has_value());
     SetShowConstantsHook(nullptr);
     EXPECT_EQ(shown, 1);
     EXPECT_TRUE(open_after);
