@@ -4,7 +4,6 @@
 #include "dialogs/tf_morph_komb.h"
 #include "dialogs/tf_morph_simple.h"
 #include "dialogs/tf_morph_simple_re.h"
-#include "settings/number_text.h"
 #include "sheet/column_naming.h"
 #include "sheet/transform_commands.h"
 #include "sheet/transformations.h"
@@ -14,16 +13,6 @@
 namespace mirax::ui {
 
 namespace {
-
-// Column of list entry `selected`, 0 for none.
-int ColumnAt(const std::vector<int>& columns, int selected) {
-    return selected >= 0 && selected < static_cast<int>(columns.size()) ? columns[selected] : 0;
-}
-
-// The dialogs hand over numbers; the operations read coefficient texts.
-std::string CoefficientText(double value) {
-    return FloatToPointText(value);
-}
 
 class GridTransformDialogs final : public TransformDialogs {
   public:
@@ -43,52 +32,20 @@ class GridTransformDialogs final : public TransformDialogs {
     std::optional<SimpleTransformRequest> RunSimpleTransformDialog(const TDataSheet& sheet,
                                                                    const std::vector<int>& columns,
                                                                    int selected) override {
-        auto choice = Tf_morph_simple::Run(window_, sheet, columns, ColumnAt(columns, selected));
-        if (!choice)
-            return std::nullopt;
-        return SimpleTransformRequest{choice->column,
-                                      choice->code - 1,
-                                      CoefficientText(choice->a),
-                                      CoefficientText(choice->b),
-                                      choice->name,
-                                      choice->unit};
+        return Tf_morph_simple::Run(window_, sheet, columns, selected);
     }
     std::optional<CombinationRequest> RunCombinationDialog(
         const TDataSheet& sheet, const std::vector<int>& columns) override {
-        auto choice = Tf_morph_komb::Run(window_, sheet, columns);
-        if (!choice)
-            return std::nullopt;
-        return CombinationRequest{choice->u,
-                                  choice->v,
-                                  choice->code - 101,
-                                  CoefficientText(choice->a),
-                                  CoefficientText(choice->b),
-                                  CoefficientText(choice->c),
-                                  choice->name,
-                                  choice->unit};
+        return Tf_morph_komb::Run(window_, sheet, columns);
     }
     std::optional<DerivativeRequest> RunDerivativeDialog(const TDataSheet& sheet,
                                                          const std::vector<int>& columns) override {
-        auto choice = Tf_morph_deriv::Run(window_, sheet, columns);
-        if (!choice)
-            return std::nullopt;
-        return DerivativeRequest{choice->x,    choice->fx,     choice->method, choice->name,
-                                 choice->unit, choice->name_x, choice->unit_x};
+        return Tf_morph_deriv::Run(window_, sheet, columns);
     }
     std::optional<ParamsChangeRequest> RunParamsChangeDialog(const TDataSheet& sheet,
                                                              const std::vector<int>& columns,
                                                              int selected) override {
-        auto choice = Tf_morph_simple_re::Run(window_, sheet, columns, ColumnAt(columns, selected));
-        if (!choice)
-            return std::nullopt;
-        int kind = sheet.GetKind(choice->column);
-        return ParamsChangeRequest{choice->column,
-                                   CoefficientText(choice->a),
-                                   CoefficientText(choice->b),
-                                   CoefficientText(choice->c),
-                                   kind > 100 && kind <= 200,
-                                   choice->name,
-                                   choice->unit};
+        return Tf_morph_simple_re::Run(window_, sheet, columns, selected);
     }
 
   private:
