@@ -46,6 +46,15 @@ class CommandPictureTest : public ::testing::Test {
         fs::create_directories(dir_);
     }
     ~CommandPictureTest() override { fs::remove_all(dir_); }
+    void SetUp() override {
+        // A build without the Qt program refuses pictures; there is nothing to test then.
+        const CliRun probe = Cli(
+            "histogram '" + kData + "' --column 2 --out '" + (dir_ / "probe.png").string() + "'",
+            dir_);
+        if (probe.err.find("interfejsem graficznym") != std::string::npos) {
+            GTEST_SKIP() << "mirax-cli built without pictures";
+        }
+    }
     fs::path dir_;
 };
 

@@ -72,6 +72,8 @@ Tf_graph::~Tf_graph() = default;
 void Tf_graph::BuildToolbar() {
     auto* tools = new QToolBar(QString::fromUtf8("Narzędzia wykresu"));
     tools->setObjectName("tb_tools");
+    // Small glyphs leave the 130-pixel buttons room for their whole captions.
+    tools->setIconSize(QSize(16, 16));
     QToolButton* lin = NewToolButton("btn_reg_lin", "Regresja &liniowa",
                                      style()->standardIcon(QStyle::SP_ArrowUp));
     QToolButton* quadr = NewToolButton("btn_reg_quadr", "Regr. &kwadratowa",

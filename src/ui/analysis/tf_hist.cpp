@@ -54,6 +54,8 @@ Tf_hist::~Tf_hist() = default;
 void Tf_hist::BuildToolbars() {
     auto* tools = new QToolBar(QString::fromUtf8("Narzędzia histogramu"));
     tools->setObjectName("tb_tools");
+    // Small glyphs leave the 130-pixel buttons room for their whole captions.
+    tools->setIconSize(QSize(16, 16));
     QToolButton* btn1 = NewToolButton("btn1", "&Statystyka",
                                       style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     QToolButton* btn2 =

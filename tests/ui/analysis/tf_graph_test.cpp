@@ -8,6 +8,8 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QMenu>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
@@ -197,6 +199,22 @@ TEST_F(TfGraphTest, SavingAppendsTheFiltersExtensionUnlessItIsThere) {
     const QByteArray content = svg.readAll();
     EXPECT_TRUE(content.contains("<text"));
     EXPECT_TRUE(content.contains("<rect") || content.contains("<polygon"));
+}
+
+TEST_F(TfGraphTest, PrintsAfterThePrintDialog) {
+    QTemporaryDir dir;
+    auto window = Open(Pairs({1, 2, 3}, {2, 4, 7}));
+    prompter_.on_dialogs.push_back([&](QDialog* d) {
+        // The dialog's own accept() would copy its fields over the printer; answer directly.
+        QPrinter* printer = static_cast<QPrintDialog*>(d)->printer();
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(dir.filePath("graph.pdf"));
+        d->setResult(QDialog::Accepted);
+    });
+    window->Print();
+    EXPECT_GT(QFile(dir.filePath("graph.pdf")).size(), 500);
+    window->Print();  // cancelled: nothing more
+    EXPECT_EQ(prompter_.dialog_titles.size(), 2u);
 }
 
 TEST_F(TfGraphTest, SettingsFromKonfiguracjaReachOnlyThisWindow) {
