@@ -172,6 +172,22 @@ TEST(TfOpenWizTest, AMouseSelectionBecomesTheCurrentRange) {
     EXPECT_EQ(dialog.Ranges().names.bottom, 0);  // untouched ranges stay 0, 0, 0, 0
 }
 
+TEST(TfOpenWizTest, LeavingAChangedFieldTakesTheRange) {
+    DialogTestPrompter prompter;
+    Tf_open_wiz dialog(nullptr, Sample());
+    dialog.show();
+    QLineEdit* field = Edit(&dialog, "ed_end_col");
+    field->setFocus();
+    field->selectAll();
+    QKeyEvent three(QEvent::KeyPress, Qt::Key_3, Qt::NoModifier, "3");
+    QApplication::sendEvent(field, &three);  // typed, so the field counts as edited
+    QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(field, &leave);
+    EXPECT_TRUE(prompter.boxes.empty());
+    EXPECT_EQ(dialog.Ranges().data.right, 3);
+    EXPECT_EQ(dialog.Ranges().data.left, 1);
+}
+
 TEST(TfOpenWizTest, ImportRefusesAFieldThatIsNotAnInteger) {
     DialogTestPrompter prompter;
     bool open_after_import = false;
