@@ -12,26 +12,37 @@ PointCounts CountAroundPoint(std::string_view text) {
     return {static_cast<int>(point), static_cast<int>(text.size() - point - 1)};
 }
 
-void AutoFormatColumns(TDataSheet& sheet, std::string_view default_format) {
+void PointCounts::Widen(const PointCounts& other) {
+    before = std::max(before, other.before);
+    after = std::max(after, other.after);
+}
+
+PointCounts LargestCounts(const TDataSheet& sheet, int c, int from_row) {
+    PointCounts largest;
+    // Empty cells show "" and count 0, so only the filled rows need looking at.
+    for (int r = sheet.FirstFilledRow(c, from_row); r >= 0; r = sheet.FirstFilledRow(c, r + 1)) {
+        largest.Widen(CountAroundPoint(sheet.GetContent(c, r)));
+    }
+    return largest;
+}
+
+std::string FormatFromCounts(PointCounts largest, std::string_view default_format) {
     const PointCounts fallback = CountAroundPoint(default_format);
+    if (largest.after == 0)
+        largest.after = fallback.after;
+    if (largest.before == 0)
+        largest.before = fallback.before;
+    std::string format(static_cast<std::size_t>(largest.before), '#');
+    format += '.';
+    format.append(static_cast<std::size_t>(largest.after), '#');
+    return format;
+}
+
+void AutoFormatColumns(TDataSheet& sheet, std::string_view default_format) {
     for (int c = 1; c < sheet.ColCount(); ++c) {
-        if (sheet.Format(c) != "@")
-            continue;
-        PointCounts largest;
-        // Empty cells show "" and count 0, so only the filled rows need looking at.
-        for (int r = sheet.FirstFilledRow(c, 0); r >= 0; r = sheet.FirstFilledRow(c, r + 1)) {
-            PointCounts counts = CountAroundPoint(sheet.GetContent(c, r));
-            largest.before = std::max(largest.before, counts.before);
-            largest.after = std::max(largest.after, counts.after);
-        }
-        if (largest.after == 0)
-            largest.after = fallback.after;
-        if (largest.before == 0)
-            largest.before = fallback.before;
-        std::string format(static_cast<std::size_t>(largest.before), '#');
-        format += '.';
-        format.append(static_cast<std::size_t>(largest.after), '#');
-        sheet.SetHeader(c, kHeaderFormat, format);
+        if (sheet.Format(c) == "@")
+            sheet.SetHeader(c, kHeaderFormat,
+                            FormatFromCounts(LargestCounts(sheet, c, 0), default_format));
     }
 }
 

@@ -12,8 +12,16 @@ namespace mirax {
 struct PointCounts {
     int before = 0;
     int after = 0;
+
+    void Widen(const PointCounts& other);  // the larger of each count
 };
 PointCounts CountAroundPoint(std::string_view text);
+
+// The widest counts over the shown texts of column c from `from_row` on.
+PointCounts LargestCounts(const TDataSheet& sheet, int c, int from_row);
+
+// p '#', '.', d '#' from the largest counts; a count of 0 is taken from `default_format`.
+std::string FormatFromCounts(PointCounts largest, std::string_view default_format);
 
 // Every column whose format is exactly "@" gets the format of p '#', '.', d '#', where p
 // and d are the largest counts before and after the point over its shown texts (rows 0 to

@@ -1,6 +1,7 @@
 // LoadSheetFile and SaveSheetFile: reader choice, decoding, normalisation, atomic saving.
 #include "io/sheet_file.h"
 
+#include <string>
 #include <vector>
 
 #include "io/auto_format.h"
@@ -85,41 +86,94 @@ void PrepareSheetForLoad(SheetHost& host) {
         sheet.SetHeader(c, kHeaderFormat, "@");
 }
 
+namespace {
+
+// Step by step as a loaded sheet is normalised; the per-column results of the first pass
+// let the later passes skip what they would only repeat.
+class Normalisation {
+  public:
+    explicit Normalisation(SheetHost& host)
+        : sheet_(host.Sheet()),
+          default_format_(host.Settings().format),
+          columns_(static_cast<std::size_t>(sheet_.ColCount())) {}
+
+    // Recomputes derived columns' titles and re-applies the independent columns' formats,
+    // propagating each change to the columns derived from it.
+    void ReapplyIndependentColumns() {
+        const std::vector<bool> source = SourceColumns(sheet_);
+        for (int c = 1; c < sheet_.ColCount(); ++c) {
+            if (!sheet_.HasData(c) && sheet_.GetKind(c) == 0)
+                continue;
+            if (sheet_.GetKind(c) != 0) {
+                sheet_.SetHeader(c, kHeaderTitle, HeaderText(sheet_, c));
+                continue;
+            }
+            Column& column = columns_[static_cast<std::size_t>(c)];
+            column.format = sheet_.Format(c);
+            const bool unformatted = column.format == "@";
+            const bool propagate = source[static_cast<std::size_t>(c)];
+            int r = 0;
+            for (; r < sheet_.DataLength(c); ++r) {
+                const std::string text = sheet_.GetText(c, r);
+                sheet_.SetText(c, r, text);
+                // Under "@" the cell now shows exactly this text (15 digits read back give
+                // the same 15 digits), which is what the formats are derived from.
+                if (unformatted)
+                    column.counts.Widen(CountAroundPoint(text));
+                if (propagate)
+                    PropagateChange(sheet_, c, r, false);
+            }
+            column.settled = r;
+        }
+    }
+
+    // AutoFormatColumns, with the texts of the first pass counted already.
+    void FormatUnformattedColumns() {
+        for (int c = 1; c < sheet_.ColCount(); ++c) {
+            if (sheet_.Format(c) != "@")
+                continue;
+            const Column& column = columns_[static_cast<std::size_t>(c)];
+            const int from = column.format == "@" ? column.settled : 0;
+            PointCounts counts = from > 0 ? column.counts : PointCounts{};
+            counts.Widen(LargestCounts(sheet_, c, from));
+            sheet_.SetHeader(c, kHeaderFormat, FormatFromCounts(counts, default_format_));
+        }
+    }
+
+    // Re-applies every column's format to its filled cells and asks for the widths.
+    // Re-applying is idempotent: rows the first pass settled under the same format would
+    // come out unchanged, so only the rest of such a column is done.
+    void ReapplyAllColumns() {
+        for (int c = 1; c < sheet_.ColCount(); ++c) {
+            const Column& column = columns_[static_cast<std::size_t>(c)];
+            const int from = column.format == sheet_.Format(c) ? column.settled : 0;
+            for (int r = sheet_.FirstFilledRow(c, from); r >= 0;
+                 r = sheet_.FirstFilledRow(c, r + 1)) {
+                sheet_.SetText(c, r, sheet_.GetText(c, r));
+            }
+            sheet_.RequestFitWidth(c);
+        }
+    }
+
+  private:
+    struct Column {
+        std::string format;  // when the first pass ran
+        int settled = 0;     // rows 0 .. settled - 1 re-applied by the first pass
+        PointCounts counts;  // of those rows' texts, under "@"
+    };
+
+    TDataSheet& sheet_;
+    std::string default_format_;
+    std::vector<Column> columns_;
+};
+
+}  // namespace
+
 void NormalizeLoadedSheet(SheetHost& host) {
-    TDataSheet& sheet = host.Sheet();
-    const std::vector<bool> source = SourceColumns(sheet);
-    // settled[c]: rows 0 .. settled[c] - 1 of column c already hold SetText(GetText) under
-    // the format they still have.
-    std::vector<int> settled(static_cast<std::size_t>(sheet.ColCount()), 0);
-    std::vector<std::string> formats(static_cast<std::size_t>(sheet.ColCount()));
-    for (int c = 1; c < sheet.ColCount(); ++c) {
-        if (!sheet.HasData(c) && sheet.GetKind(c) == 0)
-            continue;
-        if (sheet.GetKind(c) != 0) {
-            sheet.SetHeader(c, kHeaderTitle, HeaderText(sheet, c));
-            continue;
-        }
-        const bool propagate = source[static_cast<std::size_t>(c)];
-        int r = 0;
-        for (; r < sheet.DataLength(c); ++r) {
-            sheet.SetText(c, r, sheet.GetText(c, r));
-            if (propagate)
-                PropagateChange(sheet, c, r, false);
-        }
-        settled[static_cast<std::size_t>(c)] = r;
-        formats[static_cast<std::size_t>(c)] = sheet.Format(c);
-    }
-    AutoFormatColumns(sheet, host.Settings().format);
-    for (int c = 1; c < sheet.ColCount(); ++c) {
-        // Re-applying a format to a cell is idempotent: a cell that was just re-applied under
-        // the same format would come out unchanged, so only the rest of the column is done.
-        const std::size_t i = static_cast<std::size_t>(c);
-        const int from = formats[i] == sheet.Format(c) ? settled[i] : 0;
-        for (int r = sheet.FirstFilledRow(c, from); r >= 0; r = sheet.FirstFilledRow(c, r + 1)) {
-            sheet.SetText(c, r, sheet.GetText(c, r));
-        }
-        sheet.RequestFitWidth(c);
-    }
+    Normalisation normalisation(host);
+    normalisation.ReapplyIndependentColumns();
+    normalisation.FormatUnformattedColumns();
+    normalisation.ReapplyAllColumns();
 }
 
 LoadResult LoadSheetFile(SheetHost& host, const std::string& path) {
