@@ -36,7 +36,9 @@ measure() {  # label, command...
     /usr/bin/time -v "$@" 2> "$work/time.txt" > /dev/null
     wall=$(sed -n 's/.*Elapsed (wall clock) time (h:mm:ss or m:ss): //p' "$work/time.txt")
     peak=$(sed -n 's/.*Maximum resident set size (kbytes): //p' "$work/time.txt")
-    echo "$label: wall $wall, peak $((peak / 1024)) MB"
+    user=$(sed -n 's/.*User time (seconds): //p' "$work/time.txt")
+    sys=$(sed -n 's/.*System time (seconds): //p' "$work/time.txt")
+    echo "$label: wall $wall, user $user s, sys $sys s, peak $((peak / 1024)) MB"
 }
 
 measure "mirax-cli convert tab -> tab" "$cli" convert "$work/big.mrx" "$work/out1.mrx"
@@ -47,5 +49,5 @@ measure "pandas.read_csv of the same csv" /usr/bin/python3 -c \
 measure "pandas read_csv + to_csv (tab)" /usr/bin/python3 -c \
     "import pandas, sys; pandas.read_csv(sys.argv[1], sep=';', header=None).to_csv(sys.argv[2], sep='\t')" \
     "$work/big.csv" "$work/pandas.tsv"
-head -c 200 "$work/out2.mrx" | od -c | head -5
+echo "load average: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) processors"
 cmp -s "$work/out1.mrx" "$work/big.mrx" && echo "tab -> tab output equals its input" || true
