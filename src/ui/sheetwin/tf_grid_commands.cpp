@@ -4,13 +4,16 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QMdiSubWindow>
+#include <QPrinter>
 
 #include "analysis/collect.h"
 #include "app/prompter.h"
 #include "analysis/tf_graph.h"
 #include "analysis/tf_hist.h"
 #include "app/tf_main.h"
+#include "dialogs/print_sheet_columns.h"
 #include "dialogs/tf_comment.h"
+#include "dialogs/tf_open_wiz.h"
 #include "settings/number_text.h"
 #include "sheet/transformations.h"
 #include "sheetwin/sheet_clipboard_text.h"
@@ -121,7 +124,19 @@ void Tf_grid::CopyToClipboard() {
     QApplication::clipboard()->setText(FromUtf8(SheetClipboardText(*sheet_)));
 }
 
-void Tf_grid::Print() {}
+void Tf_grid::Print() {
+    if (!NameColumns()) return;
+    std::vector<int> columns = ColumnsWithData();
+    if (columns.empty()) return;
+    Tf_ccx dialog("Wybór kolumn do wydruku", " wydrukować", this);
+    dialog.SetItems(NamesOf(columns));
+    if (Prompter::Current().RunDialog(&dialog) != QDialog::Accepted) return;
+    std::vector<int> chosen;
+    for (int index : dialog.SelectedIndices()) chosen.push_back(columns[index]);
+    QPrinter fallback;
+    QPrinter* printer = owner_ ? owner_->Printer() : &fallback;
+    PrintSheetColumns(*printer, *sheet_, chosen, windowTitle());
+}
 
 void Tf_grid::ClearColumnCommand(int c) {
     ClearColumnCascade(*sheet_, c, settings_.format);
@@ -139,8 +154,8 @@ void Tf_grid::OpenInLargerSheet(const TConfig& settings, const std::string& path
     larger->LoadFile(FromUtf8(path));
 }
 
-std::optional<ImportRanges> Tf_grid::RunImportWizard(const DelimitedPreview& /*preview*/) {
-    return std::nullopt;
+std::optional<ImportRanges> Tf_grid::RunImportWizard(const DelimitedPreview& preview) {
+    return Tf_open_wiz::Run(this, preview);
 }
 
 void Tf_grid::ShowDescription() {
