@@ -273,6 +273,9 @@ void Tf_grid::ApplyColours() {
 void Tf_grid::ApplySizes() {
     int columns = sheet_->ColCount();
     widths_.resize(columns, kDefaultColumnWidth);
+    content_width_.assign(columns, -1);
+    changed_rows_.assign(columns, {});
+    many_changed_.assign(columns, true);
     sg1->setColumnHidden(0, true);
     sg2->setColumnHidden(0, true);
     for (int c = 1; c < columns; ++c)
@@ -299,12 +302,14 @@ int Tf_grid::ColumnWidth(int c) const {
     return c >= 0 && c < static_cast<int>(widths_.size()) ? widths_[c] : 0;
 }
 
+int Tf_grid::TextWidth(const std::string& text) const {
+    return sg2->fontMetrics().horizontalAdvance(QString::fromStdString(text)) + 10;
+}
+
 int Tf_grid::ContentWidth(int c) const {
-    QFontMetrics metrics(sg2->font());
     int widest = 0;
     for (int row = 0; row < kHeaderRows; ++row) {
-        widest = std::max(
-            widest, metrics.horizontalAdvance(QString::fromStdString(sheet_->Header(c, row))));
+        widest = std::max(widest, TextWidth(sheet_->Header(c, row)));
     }
     // Digits are equally wide in the grid fonts, so the longest text is the widest one.
     std::string longest;
@@ -316,14 +321,34 @@ int Tf_grid::ContentWidth(int c) const {
         if (text.size() > longest.size())
             longest = std::move(text);
     }
-    widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(longest)));
-    return widest + 10;
+    return std::max(widest, TextWidth(longest));
 }
 
 void Tf_grid::FitColumnWidth(int c) {
     if (c < 1 || c >= sheet_->ColCount())
         return;
-    SetColumnWidth(c, std::max(ContentWidth(c), static_cast<int>(settings_.min_col_size)));
+    content_width_[c] = ContentWidth(c);
+    changed_rows_[c].clear();
+    many_changed_[c] = false;
+    SetColumnWidth(c, std::max(content_width_[c], static_cast<int>(settings_.min_col_size)));
+}
+
+void Tf_grid::FitColumnAfterChanges(int c) {
+    if (c < 1 || c >= sheet_->ColCount())
+        return;
+    if (content_width_[c] < 0 || many_changed_[c]) {
+        FitColumnWidth(c);
+        return;
+    }
+    int widest = content_width_[c];
+    for (int row = 0; row < kHeaderRows; ++row) {
+        widest = std::max(widest, TextWidth(sheet_->Header(c, row)));
+    }
+    for (int r : changed_rows_[c])
+        widest = std::max(widest, TextWidth(sheet_->GetContent(c, r)));
+    content_width_[c] = widest;
+    changed_rows_[c].clear();
+    SetColumnWidth(c, std::max(widest, static_cast<int>(settings_.min_col_size)));
 }
 
 void Tf_grid::FocusFormatCell(int c) {

@@ -161,6 +161,10 @@ class Tf_grid : public QMainWindow, public SheetHost, public SheetObserver, publ
     void ScheduleFlush();
     void FlushChanges();
     int ContentWidth(int c) const;
+    int TextWidth(const std::string& text) const;
+    // The fit the core asks for after writing cells: when only a few cells of the column
+    // changed since its last fit, only they are measured (the column then only widens).
+    void FitColumnAfterChanges(int c);
     void AddChildWindow(QWidget* child);
     // Columns with data, in column order, for the analysis dialogs.
     std::vector<int> ColumnsWithData() const;
@@ -197,6 +201,11 @@ class Tf_grid : public QMainWindow, public SheetHost, public SheetObserver, publ
     int dirty_row_top_ = 0, dirty_row_bottom_ = -1;
     int dirty_header_left_ = 0, dirty_header_right_ = -1;
     std::set<int> fit_pending_;
+    // Per column: its content width at the last fit (-1 unknown) and the rows changed since.
+    static constexpr std::size_t kFewChangedCells = 256;
+    std::vector<int> content_width_;
+    std::vector<std::vector<int>> changed_rows_;
+    std::vector<bool> many_changed_;
 };
 
 }  // namespace mirax::ui

@@ -7,9 +7,9 @@
 #include <QPrinter>
 
 #include "analysis/collect.h"
-#include "app/prompter.h"
 #include "analysis/tf_graph.h"
 #include "analysis/tf_hist.h"
+#include "app/prompter.h"
 #include "app/tf_main.h"
 #include "dialogs/print_sheet_columns.h"
 #include "dialogs/tf_comment.h"
@@ -125,14 +125,18 @@ void Tf_grid::CopyToClipboard() {
 }
 
 void Tf_grid::Print() {
-    if (!NameColumns()) return;
+    if (!NameColumns())
+        return;
     std::vector<int> columns = ColumnsWithData();
-    if (columns.empty()) return;
+    if (columns.empty())
+        return;
     Tf_ccx dialog("Wybór kolumn do wydruku", " wydrukować", this);
     dialog.SetItems(NamesOf(columns));
-    if (Prompter::Current().RunDialog(&dialog) != QDialog::Accepted) return;
+    if (Prompter::Current().RunDialog(&dialog) != QDialog::Accepted)
+        return;
     std::vector<int> chosen;
-    for (int index : dialog.SelectedIndices()) chosen.push_back(columns[index]);
+    for (int index : dialog.SelectedIndices())
+        chosen.push_back(columns[index]);
     QPrinter fallback;
     QPrinter* printer = owner_ ? owner_->Printer() : &fallback;
     PrintSheetColumns(*printer, *sheet_, chosen, windowTitle());

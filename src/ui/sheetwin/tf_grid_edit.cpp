@@ -249,6 +249,15 @@ void Tf_grid::PopupCellMenu(const QPoint& global) {
 
 void Tf_grid::CellChanged(int column, int row) {
     modified_ = true;
+    if (column > 0 && column < static_cast<int>(many_changed_.size()) && !many_changed_[column]) {
+        std::vector<int>& rows = changed_rows_[column];
+        if (rows.size() < kFewChangedCells) {
+            rows.push_back(row);
+        } else {
+            many_changed_[column] = true;
+            rows.clear();
+        }
+    }
     dirty_left_ = dirty_right_ < dirty_left_ ? column : std::min(dirty_left_, column);
     dirty_right_ = std::max(dirty_right_, column);
     dirty_top_ = dirty_bottom_ < dirty_top_ ? row : std::min(dirty_top_, row);
@@ -257,6 +266,9 @@ void Tf_grid::CellChanged(int column, int row) {
 }
 
 void Tf_grid::ColumnChanged(int column) {
+    if (column > 0 && column < static_cast<int>(many_changed_.size())) {
+        many_changed_[column] = true;
+    }
     CellChanged(column, 0);
     CellChanged(column, sheet_->RowCount() - 1);
 }
@@ -316,7 +328,7 @@ void Tf_grid::FlushChanges() {
     std::set<int> fit;
     fit.swap(fit_pending_);
     for (int c : fit)
-        FitColumnWidth(c);
+        FitColumnAfterChanges(c);
 }
 
 }  // namespace mirax::ui

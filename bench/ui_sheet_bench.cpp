@@ -1,0 +1,133 @@
+// The sheet window with a million rows: opening a file, scrolling, typing into a source column.
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QFile>
+#include <QMdiArea>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <memory>
+#include <random>
+
+#include "app/tf_main.h"
+#include "sheet/transformations.h"
+#include "sheetwin/sheet_grid_view.h"
+#include "sheetwin/tf_grid.h"
+#include "ui_bench_main.h"
+
+namespace {
+
+using mirax::TConfig;
+using mirax::ui::AppPaths;
+using mirax::ui::Tf_grid;
+using mirax::ui::Tf_main;
+
+constexpr int kRows = 1'000'000;
+
+// The same sheet as bench/cli_convert.sh: four columns of values in -1000 .. 1000 with four
+// decimals, format "####.####", a transformation trailer of four independent columns.
+QString MillionRowFile(const QTemporaryDir& dir) {
+    QString path = dir.filePath("big.mrx");
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    QByteArray text = "Duży arkusz\r\nk1\tk2\tk3\tk4\t\r\n\t\t\t\t\r\n";
+    text += "####.####\t####.####\t####.####\t####.####\t\r\n";
+    std::mt19937 random(1);
+    std::uniform_real_distribution<double> value(-1000.0, 1000.0);
+    for (int r = 0; r < kRows; ++r) {
+        for (int c = 0; c < 4; ++c) {
+            text += QByteArray::number(std::round(value(random) * 1e4) / 1e4, 'g', 6) + '\t';
+        }
+        text += "\r\n";
+    }
+    text += "$\r\n1\t2\t3\t4\t\r\n";
+    for (int i = 0; i < 6; ++i)
+        text += "0\t0\t0\t0\t\r\n";
+    text += "$\r\n";
+    file.write(text);
+    return path;
+}
+
+// From "&Otwórz..." in a new default sheet to the window that holds the file, painted.
+void BM_OpenMillionRowFile(benchmark::State& state) {
+    QTemporaryDir dir;
+    QString path = MillionRowFile(dir);
+    AppPaths paths;
+    paths.ini = dir.filePath("mirax.ini");
+    for (auto _ : state) {
+        Tf_main main(paths, {});
+        main.resize(1024, 768);
+        main.show();
+        QApplication::processEvents();
+        auto* sheet = qobject_cast<Tf_grid*>(main.ActiveChild());
+        sheet->LoadFile(path);
+        QApplication::processEvents();
+        auto* loaded = qobject_cast<Tf_grid*>(main.ActiveChild());
+        loaded->sg2->viewport()->repaint();
+        state.counters["rows"] = loaded->Sheet().RowCount();
+        state.PauseTiming();
+        main.MdiArea()->closeAllSubWindows();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenMillionRowFile)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+// A window of a million filled rows whose data grid jumps to a random place and repaints.
+void BM_ScrollMillionRows(benchmark::State& state) {
+    TConfig settings;
+    settings.rowcount = kRows;
+    Tf_grid window(nullptr, settings);
+    for (int r = 0; r < kRows; ++r) {
+        for (int c = 1; c <= 4; ++c)
+            window.Sheet().SetValue(c, r, r * 0.25 + c);
+    }
+    window.resize(1024, 768);
+    window.show();
+    QApplication::processEvents();
+    QScrollBar* bar = window.sg2->verticalScrollBar();
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> place(0, bar->maximum());
+    for (auto _ : state) {
+        bar->setValue(place(random));
+        window.sg2->viewport()->repaint();
+    }
+}
+BENCHMARK(BM_ScrollMillionRows)->Unit(benchmark::kMillisecond);
+
+// Typing a value into a column of a million rows on which five derived columns depend, until
+// the window has repainted.
+void BM_TypeIntoSourceOfFiveColumns(benchmark::State& state) {
+    TConfig settings;
+    settings.rowcount = kRows;
+    Tf_grid window(nullptr, settings);
+    mirax::TDataSheet& sheet = window.Sheet();
+    for (int r = 0; r < kRows; ++r)
+        sheet.SetValue(1, r, r + 1.0);
+    for (int k = 0; k < 5; ++k) {
+        int target = 2 + k;
+        sheet.SetKind(target, 1 + k);
+        sheet.SetParent1(target, 1);
+        sheet.SetParamA(target, 1.0);
+        sheet.SetParamB(target, 1.0);
+        sheet.SetHeader(target, mirax::kHeaderTitle, mirax::HeaderText(sheet, target));
+        window.RecomputeColumn(target);
+    }
+    window.resize(1024, 768);
+    window.show();
+    QApplication::processEvents();
+    QAbstractItemModel* model = window.sg2->model();
+    int row = 0;
+    for (auto _ : state) {
+        model->setData(model->index(row, 1), QString::number(row * 3 + 0.5), Qt::EditRole);
+        QApplication::processEvents();
+        window.sg2->viewport()->repaint();
+        row = (row + 1) % 30;
+    }
+}
+BENCHMARK(BM_TypeIntoSourceOfFiveColumns)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return RunWindowBenchmarks(argc, argv);
+}
