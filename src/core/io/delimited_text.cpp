@@ -179,7 +179,12 @@ std::string_view DelimitedTextPreview::Cell(int x, int y) const {
         return number_ = std::to_string(y);
     if (x < 1 || y < 1 || y > Lines())
         return {};
-    LineFields(y, scratch_);
+    // Cells are asked for line by line (the names, the comment, the preview grid); splitting
+    // the line again for every cell would make a wide line cost its length per field.
+    if (y != scratch_line_) {
+        LineFields(y, scratch_);
+        scratch_line_ = y;
+    }
     std::size_t index = static_cast<std::size_t>(x - 1);
     return index < scratch_.size() ? scratch_[index] : std::string_view();
 }

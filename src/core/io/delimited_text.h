@@ -40,7 +40,8 @@ class DelimitedTextPreview : public DelimitedPreview {
     std::string separators_;
     std::vector<std::size_t> line_starts_;
     int field_columns_ = 0;
-    mutable std::vector<std::string_view> scratch_;
+    mutable std::vector<std::string_view> scratch_;  // the fields of line scratch_line_
+    mutable int scratch_line_ = 0;
     mutable std::string number_;
 };
 
