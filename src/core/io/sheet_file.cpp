@@ -13,6 +13,7 @@
 #include "io/tab_format.h"
 #include "io/text_cursor.h"
 #include "io/text_encoding.h"
+#include "sheet/column_links.h"
 #include "sheet/transformations.h"
 
 namespace mirax {
@@ -101,6 +102,8 @@ class Normalisation {
     // propagating each change to the columns derived from it.
     void ReapplyIndependentColumns() {
         const std::vector<bool> source = SourceColumns(sheet_);
+        // Re-applying formats changes no record, so the links hold for the whole pass.
+        const ColumnLinks links(sheet_);
         for (int c = 1; c < sheet_.ColCount(); ++c) {
             if (!sheet_.HasData(c) && sheet_.GetKind(c) == 0)
                 continue;
@@ -121,7 +124,7 @@ class Normalisation {
                 if (unformatted)
                     column.counts.Widen(CountAroundPoint(text));
                 if (propagate)
-                    PropagateChange(sheet_, c, r, false);
+                    PropagateChange(sheet_, links, c, r, false);
             }
             column.settled = r;
         }

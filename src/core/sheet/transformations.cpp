@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "sheet/column_links.h"
@@ -164,30 +166,26 @@ void AddDependentRows(int code, int r, int row_count, std::vector<int>& rows) {
 
 // The columns reachable from c through the links, in an order where every column comes after
 // the columns it is derived from. A cycle (only a damaged file can make one) is cut where the
-// walk meets it, so every column is visited once.
-std::vector<int> DependencyOrder(const ColumnLinks& links, int c, int col_count) {
-    enum : unsigned char { kNew, kOpen, kDone };
-    std::vector<unsigned char> state(static_cast<std::size_t>(col_count), kNew);
+// walk meets it, so every column is visited once. The bookkeeping covers only the columns
+// reached, so that a wide sheet costs nothing for the columns an edit does not touch.
+std::vector<int> DependencyOrder(const ColumnLinks& links, int c) {
+    std::unordered_set<int> seen{c};
     std::vector<int> post_order;
     struct Frame {
         int column;
         std::size_t next;
     };
     std::vector<Frame> stack{{c, 0}};
-    state[static_cast<std::size_t>(c)] = kOpen;
     while (!stack.empty()) {
         Frame& frame = stack.back();
         std::span<const int> dependants = links.Dependants(frame.column);
         if (frame.next < dependants.size()) {
             // Visiting the dependants from the last keeps unrelated columns ascending.
             int k = dependants[dependants.size() - 1 - frame.next++];
-            if (state[static_cast<std::size_t>(k)] == kNew) {
-                state[static_cast<std::size_t>(k)] = kOpen;
+            if (seen.insert(k).second)
                 stack.push_back({k, 0});
-            }
             continue;
         }
-        state[static_cast<std::size_t>(frame.column)] = kDone;
         post_order.push_back(frame.column);
         stack.pop_back();
     }
@@ -231,6 +229,41 @@ void ComputeCell(TDataSheet& sheet, int c, int r, bool refit) {
 // Each dependent cell is recomputed once, after every source it reads has been recomputed,
 // which leaves the same values as recursing along every path but stays linear when derived
 // columns are chained (a chain of derivatives would otherwise fan out five-fold per link).
+void PropagateChange(TDataSheet& sheet, const ColumnLinks& links, int c, int r, bool refit) {
+    if (c < 1 || c >= sheet.ColCount() || links.Dependants(c).empty())
+        return;
+    const std::vector<int> order = DependencyOrder(links, c);
+    // Position of each reached column in `order`; rows wait there until their column's turn.
+    std::unordered_map<int, std::size_t> place;
+    for (std::size_t i = 0; i < order.size(); ++i)
+        place.emplace(order[i], i);
+    std::vector<std::vector<int>> dirty(order.size());
+    dirty[0].push_back(r);
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const int column = order[i];
+        std::vector<int>& rows = dirty[i];
+        if (rows.empty())
+            continue;
+        std::sort(rows.begin(), rows.end());
+        rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+        if (column != c) {
+            for (int row : rows)
+                ComputeCell(sheet, column, row, false);
+        }
+        for (int k : links.Dependants(column)) {
+            const std::size_t at = place.at(k);
+            if (at <= i)
+                continue;  // already done: only a cycle leads back
+            const int code = sheet.GetKind(k);
+            for (int row : rows)
+                AddDependentRows(code, row, sheet.RowCount(), dirty[at]);
+        }
+        if (refit && column != c)
+            sheet.RequestFitWidth(column);
+        rows.clear();
+    }
+}
+
 void PropagateChange(TDataSheet& sheet, int c, int r, bool refit) {
     const int cols = sheet.ColCount();
     if (c < 1 || c >= cols)
@@ -241,35 +274,7 @@ void PropagateChange(TDataSheet& sheet, int c, int r, bool refit) {
         has_dependant = sheet.GetParent1(k) == c || sheet.GetParent2(k) == c;
     if (!has_dependant)
         return;
-    ColumnLinks links(sheet);
-    std::vector<int> order = DependencyOrder(links, c, cols);
-    if (order.size() == 1)
-        return;
-    std::vector<std::vector<int>> dirty(static_cast<std::size_t>(cols));
-    std::vector<unsigned char> done(static_cast<std::size_t>(cols), 0);
-    dirty[static_cast<std::size_t>(c)].push_back(r);
-    for (int column : order) {
-        std::vector<int>& rows = dirty[static_cast<std::size_t>(column)];
-        done[static_cast<std::size_t>(column)] = 1;
-        if (rows.empty())
-            continue;
-        std::sort(rows.begin(), rows.end());
-        rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-        if (column != c) {
-            for (int row : rows)
-                ComputeCell(sheet, column, row, false);
-        }
-        for (int k : links.Dependants(column)) {
-            if (done[static_cast<std::size_t>(k)])
-                continue;
-            const int code = sheet.GetKind(k);
-            for (int row : rows)
-                AddDependentRows(code, row, sheet.RowCount(), dirty[static_cast<std::size_t>(k)]);
-        }
-        if (refit && column != c)
-            sheet.RequestFitWidth(column);
-        rows.clear();
-    }
+    PropagateChange(sheet, ColumnLinks(sheet), c, r, refit);
 }
 
 void ClearColumnCascade(TDataSheet& sheet, int c, const std::string& default_format) {

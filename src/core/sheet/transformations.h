@@ -14,8 +14,13 @@ std::string HeaderText(const TDataSheet& sheet, int c);
 // and switches row r off. `refit` asks the view to fit c's width after a value was written.
 void ComputeCell(TDataSheet& sheet, int c, int r, bool refit);
 
+class ColumnLinks;
+
 // Recomputes, recursively, every cell that depends on cell (c, r).
 void PropagateChange(TDataSheet& sheet, int c, int r, bool refit);
+// The same with the links of the sheet's present records, read once by a caller that
+// propagates many cells (a load, a sort) without changing any record in between.
+void PropagateChange(TDataSheet& sheet, const ColumnLinks& links, int c, int r, bool refit);
 
 // Clears column c and every column derived from it; `default_format` is the window's
 // setting `format`, given to the cleared columns. Out-of-range c does nothing.

@@ -55,6 +55,47 @@ TEST(SheetFileTest, NativeFileIsReadAndNormalised) {
     EXPECT_FALSE(host.busy_now);
 }
 
+TEST(SheetFileTest, DerivedColumnsFollowTheirSourcesAfterALoad) {
+    // Column 2 = 2*[1], column 3 = 1/[2], column 5 = [4] + [1]; the saved derived values are
+    // stale on purpose, and 1/0 in row 2 must empty that cell and switch the row off.
+    const std::string text =
+        "Pochodne\n"
+        "x\ty\tz\tw\ts\t\n"
+        "\t\t\t\t\t\n"
+        "####.##\t####.##\t####.##\t####.##\t####.##\t\n"
+        "1\t9\t9\t5\t9\t\n"
+        "2\t9\t9\t6\t9\t\n"
+        "0\t9\t9\t7\t9\t\n"
+        "$\n"
+        "1\t2\t3\t4\t5\t\n"
+        "0\t1\t2\t0\t101\t\n"
+        "0\t1\t2\t0\t4\t\n"
+        "0\t0\t0\t0\t1\t\n"
+        "0\t2\t1\t0\t1\t\n"
+        "0\t0\t0\t0\t1\t\n"
+        "0\t0\t0\t0\t0\t\n"
+        "$\n";
+    const fs::path path = testing::TestDir() / "pochodne.mrx";
+    testing::WriteBytes(path, text);
+    TestHost host;
+    ASSERT_EQ(LoadSheetFile(host, path.string()), LoadResult::kLoaded);
+    const TDataSheet& sheet = host.Sheet();
+    struct Cell {
+        int c;
+        int r;
+        const char* shown;
+    };
+    constexpr Cell kCells[] = {
+        {2, 0, "2.00"}, {2, 1, "4.00"}, {2, 2, "0.00"}, {3, 0, "0.50"}, {3, 1, "0.25"},
+        {3, 2, ""},     {5, 0, "6.00"}, {5, 1, "8.00"}, {5, 2, "7.00"},
+    };
+    for (const Cell& cell : kCells)
+        EXPECT_EQ(sheet.GetContent(cell.c, cell.r), cell.shown) << cell.c << "," << cell.r;
+    EXPECT_FALSE(sheet.IsRowActive(2));
+    EXPECT_EQ(sheet.Header(3, kHeaderTitle), "[3] = 1/(A*[2] + B)");
+    EXPECT_EQ(sheet.Header(5, kHeaderTitle), "[5] = A*[4] + B*[1] + C");
+}
+
 TEST(SheetFileTest, Windows1250FileIsDecoded) {
     TestHost host;
     ASSERT_EQ(LoadSheetFile(host, testing::Fixture("native/windows1250_names.mrx")),
