@@ -10,7 +10,7 @@ std::int32_t CurrentKindOfLegacyCode(std::int64_t k) {
     constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
     constexpr std::int64_t kMin = std::numeric_limits<std::int32_t>::min();
     if (k >= 0)
-        return static_cast<std::int32_t>(std::min(k + 1, kMax));
+        return static_cast<std::int32_t>(k >= kMax ? kMax : k + 1);  // k may be INT64_MAX
     switch (k) {
         case -1:
             return 0;

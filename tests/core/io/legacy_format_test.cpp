@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "error.h"
@@ -153,6 +155,17 @@ TEST(LegacyFormatTest, ColumnOutsideTheSheetRaisesTheSheetsError) {
         EXPECT_STREQ(error.what(),
                      "Nastąpiła próba ustawienia przekształcenia dotyczącego kolumny: [40]");
     }
+}
+
+TEST(LegacyFormatTest, ExtremeCodesAreKeptAndTheSheetStillLoads) {
+    const auto dir = testing::TestDir();
+    const std::string path = (dir / "kody.mrx").string();
+    testing::WriteBytes(path,
+                        "-2.0 x\n2 0\n1 0 -99999999999\n1 2\nn\nu\n2 0 99999999999999999999\n1 2 1\nm\nv\n");
+    TestHost host;
+    ASSERT_EQ(LoadSheetFile(host, path), LoadResult::kLoaded);
+    EXPECT_EQ(host.Sheet().GetKind(1), std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(host.Sheet().GetKind(2), std::numeric_limits<std::int32_t>::max());
 }
 
 TEST(LegacyFormatTest, ValuesThatAreNotNumbersEndTheBlockWithoutHanging) {
