@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "sheet/cell_format.h"
+
 namespace mirax {
 
 PointCounts CountAroundPoint(std::string_view text) {
@@ -27,11 +29,14 @@ PointCounts LargestCounts(const TDataSheet& sheet, int c, int from_row) {
 }
 
 std::string FormatFromCounts(PointCounts largest, std::string_view default_format) {
-    const PointCounts fallback = CountAroundPoint(default_format);
+    // The setting's integer positions and decimals as every format has them: a setting
+    // without a point ("####") has all its characters as integer positions, so a column of
+    // integers shows them instead of "#" for every value.
+    const CellFormat fallback = CellFormat::Parse(default_format);
     if (largest.after == 0)
-        largest.after = fallback.after;
+        largest.after = fallback.decimals;
     if (largest.before == 0)
-        largest.before = fallback.before;
+        largest.before = fallback.integer_positions;
     std::string format(static_cast<std::size_t>(largest.before), '#');
     format += '.';
     format.append(static_cast<std::size_t>(largest.after), '#');

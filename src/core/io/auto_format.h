@@ -20,7 +20,8 @@ PointCounts CountAroundPoint(std::string_view text);
 // The widest counts over the shown texts of column c from `from_row` on.
 PointCounts LargestCounts(const TDataSheet& sheet, int c, int from_row);
 
-// p '#', '.', d '#' from the largest counts; a count of 0 is taken from `default_format`.
+// p '#', '.', d '#' from the largest counts; a count of 0 is taken from `default_format`,
+// whose integer positions and decimals are those of every format (Parse of cell_format.h).
 std::string FormatFromCounts(PointCounts largest, std::string_view default_format);
 
 // Every column whose format is exactly "@" gets the format of p '#', '.', d '#', where p

@@ -23,7 +23,9 @@ const Case kCases[] = {
     {{}, "####.##", "####.##"},           // no data
     {{"", "", "0.5"}, "##.###", "#.#"},
     {{"1e-05"}, "###.#", "###.#"},  // no point in the text
-    {{"5"}, "####", "."},           // a setting without a point gives no positions
+    {{"5"}, "####", "####."},       // a setting without a point: all integer positions
+    {{"5", "0.25"}, "##@", "#.##"},
+    {{"5"}, "##@", "###."},
 };
 
 TEST(AutoFormatTest, LargestPartsAroundThePointOrTheSettings) {
