@@ -4,7 +4,6 @@
 #include <QMenu>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -15,6 +14,7 @@
 #include "analysis/toolbar_toggle.h"
 #include "analysis/xy_graph.h"
 #include "app/prompter.h"
+#include "icons/glyphs.h"
 #include "settings/tf_config.h"
 #include "sheet/cell_format.h"
 
@@ -75,14 +75,14 @@ void Tf_graph::BuildToolbar() {
     // Small glyphs leave the 130-pixel buttons room for their whole captions.
     tools->setIconSize(QSize(16, 16));
     QToolButton* lin = NewToolButton("btn_reg_lin", "Regresja &liniowa",
-                                     style()->standardIcon(QStyle::SP_ArrowUp));
+                                     GlyphIcon(Glyph::kRegLine));
     QToolButton* quadr = NewToolButton("btn_reg_quadr", "Regr. &kwadratowa",
-                                       style()->standardIcon(QStyle::SP_BrowserReload));
+                                       GlyphIcon(Glyph::kRegParabola));
     QToolButton* config = NewToolButton("btn_config", "K&onfiguracja",
-                                        style()->standardIcon(QStyle::SP_FileDialogContentsView));
+                                        GlyphIcon(Glyph::kSettings));
     config->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     btn_delreg_ = NewToolButton("btn_delreg", "Usuń linię regresji",
-                                style()->standardIcon(QStyle::SP_DialogDiscardButton));
+                                GlyphIcon(Glyph::kDeleteLine));
     connect(lin, &QToolButton::clicked, this, &Tf_graph::mnu_reg_linClick);
     connect(quadr, &QToolButton::clicked, this, &Tf_graph::mnu_reg_quadrClick);
     connect(config, &QToolButton::clicked, this, &Tf_graph::btn_configClick);

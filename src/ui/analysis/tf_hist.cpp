@@ -4,7 +4,6 @@
 #include <QMenu>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -14,6 +13,7 @@
 #include "analysis/tf_report.h"
 #include "analysis/toolbar_toggle.h"
 #include "app/prompter.h"
+#include "icons/glyphs.h"
 #include "picture/picture_export.h"
 #include "settings/tf_config.h"
 
@@ -57,11 +57,11 @@ void Tf_hist::BuildToolbars() {
     // Small glyphs leave the 130-pixel buttons room for their whole captions.
     tools->setIconSize(QSize(16, 16));
     QToolButton* btn1 = NewToolButton("btn1", "&Statystyka",
-                                      style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+                                      GlyphIcon(Glyph::kStatistics));
     QToolButton* btn2 =
-        NewToolButton("btn2", "Krzywa &Gaussa", style()->standardIcon(QStyle::SP_BrowserReload));
+        NewToolButton("btn2", "Krzywa &Gaussa", GlyphIcon(Glyph::kGauss));
     QToolButton* config = NewToolButton("btn_config", "K&onfiguracja",
-                                        style()->standardIcon(QStyle::SP_FileDialogContentsView));
+                                        GlyphIcon(Glyph::kSettings));
     config->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     connect(btn1, &QToolButton::clicked, this, &Tf_hist::btn1Click);
     connect(btn2, &QToolButton::clicked, this, &Tf_hist::btn2Click);

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "icons/glyphs.h"
+
 namespace mirax::ui {
 
 Tf_splash::Tf_splash(QWidget* parent)
@@ -37,6 +39,7 @@ void Tf_splash::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
 }
 
+// Drawn as vectors at paint time, so the picture is as sharp on a dense screen as the text.
 void Tf_splash::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -44,25 +47,25 @@ void Tf_splash::paintEvent(QPaintEvent*) {
     sky.setColorAt(0.0, QColor(18, 52, 110));
     sky.setColorAt(1.0, QColor(70, 130, 200));
     painter.fillRect(rect(), sky);
-    // A fitted line through measured points: what the program is for.
-    painter.setPen(QPen(QColor(255, 210, 80), 2));
-    painter.drawLine(QPointF(190, 100), QPointF(310, 20));
-    painter.setBrush(Qt::white);
-    painter.setPen(Qt::NoPen);
-    const QPointF points[] = {{198, 92}, {218, 82}, {236, 66}, {258, 58}, {276, 42}, {298, 30}};
-    for (const QPointF& p : points)
-        painter.drawEllipse(p, 3, 3);
+    PaintProgramIcon(painter, QRectF(14, 13, 89, 89));
+
     painter.setPen(Qt::white);
     QFont title = font();
-    title.setPointSize(26);
+    title.setPixelSize(34);
     title.setBold(true);
     painter.setFont(title);
-    painter.drawText(QRect(14, 8, 200, 50), Qt::AlignLeft | Qt::AlignVCenter, "Mirax 4");
+    painter.drawText(QRect(118, 14, 196, 44), Qt::AlignLeft | Qt::AlignVCenter, "Mirax 4");
     QFont subtitle = font();
-    subtitle.setPointSize(9);
+    subtitle.setPixelSize(14);
     painter.setFont(subtitle);
-    painter.drawText(QRect(16, 60, 190, 40), Qt::AlignLeft | Qt::TextWordWrap,
+    painter.drawText(QRect(120, 60, 196, 20), Qt::AlignLeft | Qt::AlignVCenter,
                      "Program Analizy Danych");
+    QFont small = font();
+    small.setPixelSize(11);
+    painter.setFont(small);
+    painter.setPen(QColor(255, 255, 255, 200));
+    painter.drawText(QRect(120, 82, 196, 18), Qt::AlignLeft | Qt::AlignVCenter,
+                     QString("wersja %1").arg(MIRAX_VERSION));
     painter.setPen(QColor(255, 255, 255, 120));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }

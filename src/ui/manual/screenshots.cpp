@@ -23,7 +23,9 @@
 #include "analysis/tf_hist.h"
 #include "analysis/tf_report.h"
 #include "app/prompter.h"
+#include "app/tf_about.h"
 #include "app/tf_main.h"
+#include "app/tf_splash.h"
 #include "dialogs/tf_open_wiz.h"
 #include "io/delimited_text.h"
 #include "sheet/data_sheet.h"
@@ -275,6 +277,15 @@ void ShootMain(const QString& folder, ScreenshotPrompter& prompter) {
     Shoot(&main_window, kMainSize, folder, "shot_main.png");
 }
 
+void ShootSplashAndAbout(const QString& folder) {
+    Tf_splash splash;
+    splash.setAttribute(Qt::WA_DeleteOnClose, false);
+    Shoot(&splash, splash.size(), folder, "shot_splash.png");
+    splash.hide();
+    Tf_about about;
+    Shoot(&about, about.sizeHint(), folder, "shot_about.png");
+}
+
 // One picture's failure leaves the others to be made.
 void Guard(const char* name, const std::function<void()>& shoot) {
     try {
@@ -295,6 +306,7 @@ void MakeManualScreenshots(const QString& folder) {
     Guard("shot_wizard", [&] { ShootWizard(folder); });
     Guard("shot_hist", [&] { ShootHistogram(folder); });
     Guard("shot_graph", [&] { ShootGraph(folder, prompter); });
+    Guard("shot_splash", [&] { ShootSplashAndAbout(folder); });
     Prompter::Install(nullptr);
 }
 

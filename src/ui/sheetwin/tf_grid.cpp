@@ -8,7 +8,6 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QScrollBar>
-#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -16,9 +15,9 @@
 
 #include "app/colours.h"
 #include "app/error_display.h"
+#include "icons/glyphs.h"
 #include "sheet/transformations.h"
 #include "sheetwin/header_table_model.h"
-#include "sheetwin/sheet_glyphs.h"
 #include "sheetwin/sheet_grid_view.h"
 #include "sheetwin/sheet_table_model.h"
 
@@ -172,20 +171,19 @@ void Tf_grid::BuildToolbars() {
         bar->addWidget(button);
         return button;
     };
-    btn_morph = make_button(tb_tools, "&Przekształcenia...", MakeSheetGlyph(SheetGlyph::kMorph));
+    btn_morph = make_button(tb_tools, "&Przekształcenia...", GlyphIcon(Glyph::kMorph));
     btn_morph->setMenu(pm_morph);
     btn_morph->setPopupMode(QToolButton::InstantPopup);
-    btn_graph = make_button(tb_tools, "&Badanie zależności", MakeSheetGlyph(SheetGlyph::kGraph));
+    btn_graph = make_button(tb_tools, "&Badanie zależności", GlyphIcon(Glyph::kGraph));
     btn_hist =
-        make_button(tb_tools, "&Analiza statystyczna", MakeSheetGlyph(SheetGlyph::kHistogram));
+        make_button(tb_tools, "&Analiza statystyczna", GlyphIcon(Glyph::kHistogram));
     for (QToolButton* button : {btn_morph, btn_graph, btn_hist}) {
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         button->setFixedWidth(kExpandedButtonWidth);
     }
-    QStyle* style = this->style();
-    btn_new = make_button(tb_file, "Nowy", style->standardIcon(QStyle::SP_FileIcon));
-    btn_open = make_button(tb_file, "Otwórz...", style->standardIcon(QStyle::SP_DialogOpenButton));
-    btn_save = make_button(tb_file, "Zapisz...", style->standardIcon(QStyle::SP_DialogSaveButton));
+    btn_new = make_button(tb_file, "Nowy", GlyphIcon(Glyph::kNew));
+    btn_open = make_button(tb_file, "Otwórz...", GlyphIcon(Glyph::kOpen));
+    btn_save = make_button(tb_file, "Zapisz...", GlyphIcon(Glyph::kSave));
     for (QToolButton* button : {btn_new, btn_open, btn_save}) {
         button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     }
