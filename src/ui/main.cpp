@@ -1,7 +1,9 @@
 // mirax: start-up of the desktop program.
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDir>
 #include <cstdio>
+#include <string_view>
 
 #include "analysis/tf_mousepos.h"
 #include "app/app_paths.h"
@@ -16,13 +18,48 @@
 
 using namespace mirax::ui;
 
-int main(int argc, char** argv) {
-    MiraxApplication app(argc, argv);
-    QCommandLineParser parser;
+namespace {
+
+void AddOptions(QCommandLineParser& parser) {
     parser.setApplicationDescription("Mirax 4 - Program Analizy Danych");
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addPositionalArgument("pliki", "Pliki z danymi, każdy w osobnym arkuszu.", "[pliki...]");
+}
+
+// --version and --help only print, so they are answered without a display (in a terminal
+// over ssh, in a package check) before the windowing system is touched.
+bool OnlyPrints(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--")
+            return false;
+        for (const char* option : {"-h", "--help", "--help-all", "-?", "-v", "--version"}) {
+            if (argument == option)
+                return true;
+        }
+    }
+    return false;
+}
+
+int PrintOnly(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    app.setApplicationName("Mirax");
+    app.setApplicationVersion(MIRAX_VERSION);
+    QCommandLineParser parser;
+    AddOptions(parser);
+    parser.process(app);  // prints and leaves the program
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (OnlyPrints(argc, argv))
+        return PrintOnly(argc, argv);
+    MiraxApplication app(argc, argv);
+    QCommandLineParser parser;
+    AddOptions(parser);
     parser.process(app);
 
     auto* splash = new Tf_splash;

@@ -29,7 +29,9 @@ AppPaths ResolveAppPaths(const QString& program_dir, const QString& config_dir,
     AppPaths paths;
     QString beside_ini = QDir(program_dir).filePath("mirax.ini");
     QFileInfo folder(program_dir);
-    if (QFileInfo::exists(beside_ini) || (folder.isDir() && folder.isWritable())) {
+    // An installed program (root may write to /usr/bin) keeps no settings among the programs.
+    const bool installed = QFileInfo(QDir(program_dir).filePath("../share/mirax")).isDir();
+    if (QFileInfo::exists(beside_ini) || (folder.isDir() && folder.isWritable() && !installed)) {
         paths.ini = beside_ini;
     } else {
         paths.ini = QDir(config_dir).filePath("mirax.ini");
@@ -39,11 +41,17 @@ AppPaths ResolveAppPaths(const QString& program_dir, const QString& config_dir,
     return paths;
 }
 
+QStringList DataFolders(const QString& program_dir) {
+    return {QDir::cleanPath(QDir(program_dir).filePath("../share/mirax")),
+            QStringLiteral(MIRAX_DATA_DIR), QStringLiteral(MIRAX_BUILD_DATA_DIR),
+            QStringLiteral(MIRAX_SOURCE_DATA_DIR)};
+}
+
 AppPaths DefaultAppPaths() {
     QString config_dir = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
     QDir().mkpath(config_dir);
-    return ResolveAppPaths(QCoreApplication::applicationDirPath(), config_dir,
-                           {QStringLiteral(MIRAX_DATA_DIR), QStringLiteral(MIRAX_SOURCE_DATA_DIR)});
+    const QString program_dir = QCoreApplication::applicationDirPath();
+    return ResolveAppPaths(program_dir, config_dir, DataFolders(program_dir));
 }
 
 }  // namespace mirax::ui

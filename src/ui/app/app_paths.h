@@ -13,15 +13,22 @@ struct AppPaths {
 };
 
 // Portable use first: a file beside the program is used when it exists, and the settings file
-// is also kept there while that folder is writable. Otherwise the settings live in
+// is also kept there while that folder is writable and is not an installation's (one with
+// ../share/mirax beside it). Otherwise the settings live in
 // `config_dir` and the help document and constants table come from the first of `data_dirs`
 // that holds them (the last candidate beside the program is kept when none does, so that a
 // missing file is reported with a path the user can act on).
 AppPaths ResolveAppPaths(const QString& program_dir, const QString& config_dir,
                          const QStringList& data_dirs);
 
-// The same for this program: its own folder, QStandardPaths::AppConfigLocation, and the
-// installed data folder followed by the source tree's data folder.
+// Where an installed or built program keeps its data, in the order they are tried:
+// <program_dir>/../share/mirax (an installation wherever its prefix was moved), the
+// configured installation folder, the build tree (the built help document) and the source
+// tree's data folder.
+QStringList DataFolders(const QString& program_dir);
+
+// The same for this program: its own folder, QStandardPaths::AppConfigLocation and
+// DataFolders of its own folder.
 AppPaths DefaultAppPaths();
 
 }  // namespace mirax::ui

@@ -69,5 +69,24 @@ TEST_F(AppPathsTest, ASettingsFileBesideTheProgramIsUsedEvenInAReadOnlyFolder) {
     EXPECT_EQ(paths.ini, Path("program/mirax.ini"));
 }
 
+// A program moved with its prefix finds its data in ../share/mirax, and even a writable bin
+// folder (root's /usr/bin) gets no settings file unless one is already there.
+TEST_F(AppPathsTest, AnInstallationKeepsItsSettingsInTheUserFolder) {
+    QDir(dir.path()).mkpath("prefix/bin");
+    QDir(dir.path()).mkpath("prefix/share/mirax");
+    Touch(Path("prefix/share/mirax/mirax.pdf"));
+    QStringList folders = DataFolders(Path("prefix/bin"));
+    ASSERT_FALSE(folders.isEmpty());
+    EXPECT_EQ(folders.front(), Path("prefix/share/mirax"));
+
+    AppPaths paths = ResolveAppPaths(Path("prefix/bin"), Path("config"), folders);
+    EXPECT_EQ(paths.help, Path("prefix/share/mirax/mirax.pdf"));
+    EXPECT_EQ(paths.ini, Path("config/mirax.ini"));
+
+    Touch(Path("prefix/bin/mirax.ini"));
+    EXPECT_EQ(ResolveAppPaths(Path("prefix/bin"), Path("config"), folders).ini,
+              Path("prefix/bin/mirax.ini"));
+}
+
 }  // namespace
 }  // namespace mirax::ui
