@@ -6,7 +6,7 @@ PACKAGES="cmake ninja-build g++ pkg-config clang libclang-rt-14-dev
   libqcustomplot-dev libqcustomplot2.1-qt6
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-liberation2 xvfb xauth xdotool x11-utils libwmf-bin imagemagick poppler-utils
-  desktop-file-utils dpkg-dev python3-pandas"
+  desktop-file-utils dpkg-dev python3-pandas qt6-translations-l10n"
 
 missing=""
 for p in $PACKAGES; do

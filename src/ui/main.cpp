@@ -2,6 +2,8 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
 #include <cstdio>
 #include <string_view>
 
@@ -81,6 +83,10 @@ int main(int argc, char** argv) {
         constants.raise();
     });
 
+    // Without a window manager a maximised window keeps its default size; give it the screen.
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        main_window.setGeometry(screen->availableGeometry());
+    }
     main_window.showMaximized();
     int result = app.exec();
     SetShowConstantsHook({});

@@ -1,6 +1,8 @@
 // MiraxApplication: event delivery with the central error display.
 #include "app/mirax_application.h"
 
+#include <QLibraryInfo>
+#include <QLocale>
 #include <exception>
 
 #include "app/error_display.h"
@@ -14,6 +16,12 @@ MiraxApplication::MiraxApplication(int& argc, char** argv) : QApplication(argc, 
     setWindowIcon(ProgramIcon());
     // Lets the desktop match the windows to mirax.desktop (its icon and name in task lists).
     setDesktopFileName("mirax");
+    // Qt's own dialogs (file dialogs, the printer dialog) speak Polish where the translations
+    // are installed; without them they keep Qt's English.
+    if (qt_translator_.load(QLocale(QLocale::Polish), "qtbase", "_",
+                            QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        installTranslator(&qt_translator_);
+    }
 }
 
 bool MiraxApplication::notify(QObject* receiver, QEvent* event) {

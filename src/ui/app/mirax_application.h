@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QTranslator>
 
 namespace mirax::ui {
 
@@ -13,6 +14,9 @@ class MiraxApplication : public QApplication {
     MiraxApplication(int& argc, char** argv);
 
     bool notify(QObject* receiver, QEvent* event) override;
+
+  private:
+    QTranslator qt_translator_;
 };
 
 }  // namespace mirax::ui

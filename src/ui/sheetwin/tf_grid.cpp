@@ -70,6 +70,9 @@ void Tf_grid::BuildGrids() {
     sg2 = new SheetGridView(centre);
     sg1->setObjectName("sg1");
     sg2->setObjectName("sg2");
+    // Texts too wide for their column are cut at the edge, not shortened with an ellipsis.
+    sg1->setTextElideMode(Qt::ElideNone);
+    sg2->setTextElideMode(Qt::ElideNone);
     sg1->setModel(header_model_);
     sg2->setModel(data_model_);
     sg2->SetEnterMovesDown(true);
@@ -163,6 +166,8 @@ void Tf_grid::BuildToolbars() {
 
     tb_tools = new QToolBar("Narzędzia arkusza", this);
     tb_file = new QToolBar("Plik", this);
+    tb_tools->setIconSize(QSize(16, 16));
+    tb_file->setIconSize(QSize(16, 16));
     auto make_button = [](QToolBar* bar, const QString& caption, const QIcon& icon) {
         auto* button = new QToolButton(bar);
         button->setText(caption);
@@ -177,7 +182,20 @@ void Tf_grid::BuildToolbars() {
     btn_graph = make_button(tb_tools, "&Badanie zależności", GlyphIcon(Glyph::kGraph));
     btn_hist =
         make_button(tb_tools, "&Analiza statystyczna", GlyphIcon(Glyph::kHistogram));
+    // The captions are set in a font small enough for each to fit the expanded width.
+    QFont caption_font = btn_morph->font();
+    caption_font.setPointSizeF(std::min(caption_font.pointSizeF(), 8.0));
+    auto fits = [&caption_font](const QString& caption) {
+        // Glyph, the menu arrow of btn_morph and the button's margins take about 44 pixels.
+        return QFontMetrics(caption_font).horizontalAdvance(QString(caption).remove('&')) + 44 <=
+               kExpandedButtonWidth;
+    };
+    while (caption_font.pointSizeF() > 6.0 &&
+           !(fits(btn_morph->text()) && fits(btn_graph->text()) && fits(btn_hist->text()))) {
+        caption_font.setPointSizeF(caption_font.pointSizeF() - 0.5);
+    }
     for (QToolButton* button : {btn_morph, btn_graph, btn_hist}) {
+        button->setFont(caption_font);
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         button->setFixedWidth(kExpandedButtonWidth);
     }

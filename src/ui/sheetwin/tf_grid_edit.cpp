@@ -2,9 +2,11 @@
 #include <QAction>
 #include <QHeaderView>
 #include <QMenu>
+#include <QPalette>
 #include <QTimer>
 #include <algorithm>
 
+#include "app/colours.h"
 #include "app/error_display.h"
 #include "sheet/transformations.h"
 #include "sheetwin/header_table_model.h"
@@ -26,11 +28,20 @@ std::string CleanFormat(const std::string& text) {
     return kept;
 }
 
+// The grid's selected-cell colour: the edit colour while a cell is being edited.
+void SetHighlight(QWidget* grid, const QColor& colour) {
+    QPalette palette = grid->palette();
+    palette.setColor(QPalette::Highlight, colour);
+    grid->setPalette(palette);
+}
+
 }  // namespace
 
 void Tf_grid::sg1SelectCell(int c, int r) {
     header_model_->SetMarkedCell(c, r);
+    SetHighlight(sg1, ColourFromSetting(settings_.cl_selected_cell));
     data_model_->SetMarkedCell(-1, -1);
+    SetHighlight(sg2, ColourFromSetting(settings_.cl_active));
 }
 
 void Tf_grid::sg2SelectCell(int c, int r) {
@@ -38,13 +49,16 @@ void Tf_grid::sg2SelectCell(int c, int r) {
     if (c < 1 || c >= sheet_->ColCount() || sheet_->GetKind(c) != 0)
         return;
     data_model_->SetMarkedCell(c, r);
+    SetHighlight(sg2, ColourFromSetting(settings_.cl_selected_cell));
     header_model_->SetMarkedCell(-1, -1);
+    SetHighlight(sg1, ColourFromSetting(settings_.cl_sg1));
 }
 
 void Tf_grid::sg1AfterEdit(int c, int r, const std::string& text) {
     if (c < 1 || c >= sheet_->ColCount() || r < kHeaderName || r >= kHeaderRows)
         return;
     header_model_->SetMarkedCell(-1, -1);
+    SetHighlight(sg1, ColourFromSetting(settings_.cl_sg1));
     std::string previous = sheet_->Header(c, r);
     sheet_->SetHeader(c, r, text);
     // The format cell is cleaned whichever header cell was edited.
@@ -73,6 +87,8 @@ void Tf_grid::sg2AfterEdit(int c, int r, const std::string& text) {
     if (sheet_->GetKind(c) != 0)
         return;
     data_model_->SetMarkedCell(-1, -1);
+    SetHighlight(sg2, ColourFromSetting(sheet_->IsRowActive(r) ? settings_.cl_active
+                                                               : settings_.cl_deactive));
     std::string previous = sheet_->GetText(c, r);
     if (text == previous)
         return;
