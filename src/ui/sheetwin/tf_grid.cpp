@@ -240,6 +240,8 @@ QList<QMenu*> Tf_grid::MergedMenus() const {
 }
 
 void Tf_grid::ApplyConfig(const TConfig& settings) {
+    // Renewed titles and formats of empty columns are no change of the user's data.
+    bool modified = modified_;
     settings_ = settings;
     if (!sheet_) {
         sheet_ = std::make_unique<TDataSheet>(settings_);
@@ -265,6 +267,7 @@ void Tf_grid::ApplyConfig(const TConfig& settings) {
     if (settings_.tb_short)
         mnu_toggleClick();
     ApplySizes();
+    modified_ = modified;
     update();
 }
 

@@ -382,8 +382,26 @@ TEST_F(TfGridTest, ClosingWithChangesAsksAndCancelKeepsTheWindow) {
     EXPECT_TRUE(grid().close());
 }
 
+TEST_F(TfGridTest, PrintAsksWhichColumnsToPrint) {
+    Fill(1, {"1"});
+    TypeHeader(1, kHeaderName, "x");
+    prompter.on_dialog.push_back([](QDialog* dialog) {
+        auto* choose = qobject_cast<Tf_ccx*>(dialog);
+        ASSERT_NE(choose, nullptr);
+        EXPECT_EQ(choose->windowTitle(), "Wybór kolumn do wydruku");
+        EXPECT_EQ(choose->lab3->text(), " wydrukować");
+        choose->btn_cancel->click();
+    });
+    grid().Print();
+    EXPECT_TRUE(prompter.on_dialog.empty());
+}
+
 TEST_F(TfGridTest, ClosingAnUnchangedSheetAsksNothing) {
     grid().show();
+    // A settings change renews the empty columns but changes no data.
+    TConfig wider = settings;
+    wider.colcount = 40;
+    grid().ApplyConfig(wider);
     EXPECT_TRUE(grid().close());
     EXPECT_TRUE(prompter.boxes.empty());
 }
