@@ -180,8 +180,7 @@ void Tf_grid::BuildToolbars() {
     btn_morph->setMenu(pm_morph);
     btn_morph->setPopupMode(QToolButton::InstantPopup);
     btn_graph = make_button(tb_tools, "&Badanie zależności", GlyphIcon(Glyph::kGraph));
-    btn_hist =
-        make_button(tb_tools, "&Analiza statystyczna", GlyphIcon(Glyph::kHistogram));
+    btn_hist = make_button(tb_tools, "&Analiza statystyczna", GlyphIcon(Glyph::kHistogram));
     // The captions are set in a font small enough for each to fit the expanded width.
     QFont caption_font = btn_morph->font();
     caption_font.setPointSizeF(std::min(caption_font.pointSizeF(), 8.0));

@@ -62,6 +62,28 @@ TEST_F(TfMainTest, FirstShowingLoadsSettingsAndOpensDane1) {
     EXPECT_EQ(main->SheetCounter(), 1);
 }
 
+TEST_F(TfMainTest, EachFileOfTheCommandLineOpensInItsOwnSheet) {
+    QStringList files;
+    for (const char* name : {"a", "b"}) {
+        TConfig settings;
+        Tf_grid source(nullptr, settings);
+        source.Sheet().SetText(1, 0, "1");
+        source.Sheet().SetHeader(1, kHeaderName, name);
+        QString path = dir.filePath(QString(name) + ".mrx");
+        prompter.file_names.push_back(path);
+        ASSERT_TRUE(source.Save());
+        files << path;
+    }
+    Tf_main started(main->Paths(), files);
+    started.show();
+    Process();
+    QList<QWidget*> children = started.Children();
+    ASSERT_EQ(children.size(), 2);
+    EXPECT_EQ(qobject_cast<Tf_grid*>(children[0])->Sheet().Name(1), "a");
+    EXPECT_EQ(qobject_cast<Tf_grid*>(children[1])->Sheet().Name(1), "b");
+    EXPECT_EQ(started.SheetCounter(), 2);
+}
+
 TEST_F(TfMainTest, MenuItemsCarryTheirCaptionsShortcutsAndSeparators) {
     auto captions = [](QMenu* menu) {
         QStringList list;
