@@ -1,6 +1,11 @@
 // The histogram drawing, step by step in the order the layers overlap.
 #include "analysis/histogram_painter.h"
 
+#include <QPaintDevice>
+
+#include <algorithm>
+#include <limits>
+
 #include "analysis/gdi_drawing.h"
 #include "analysis/histogram_geometry.h"
 #include "settings/colour_button.h"
@@ -43,7 +48,8 @@ void DrawBin(const THistBar& bar, const THistLayout& l, const TConfig& s, QPaint
         const int size = s.hist_square_size;
         const int centre = (bar.x1 + bar.x2) / 2;
         const int half = size / 2;
-        for (int j = 0; j < bar.count; ++j) {
+        // A side of zero or less is no square at all.
+        for (int j = 0; size > 0 && j < bar.count; ++j) {
             const long long low = l.bottom - 2LL * j * size;
             // Squares wholly above the device are not visible; stop rather than loop on.
             if (low < -size)
@@ -99,28 +105,50 @@ void DrawAxes(const THistLayout& l, const TConfig& s, QPainter& canvas) {
     CanvasLine(canvas, l.right, l.bottom, l.right, l.top);
 }
 
+// Rows and columns beyond the device are invisible: loops stop there, so that a mistyped
+// band thickness or print margin cannot keep the drawing busy for minutes.
+int DeviceWidth(const QPainter& canvas) {
+    return canvas.device() ? canvas.device()->width() : std::numeric_limits<int>::max();
+}
+
+int DeviceHeight(const QPainter& canvas) {
+    return canvas.device() ? canvas.device()->height() : std::numeric_limits<int>::max();
+}
+
+int ClampToInt(long long value) {
+    return static_cast<int>(std::clamp<long long>(value, std::numeric_limits<int>::min() / 2,
+                                                  std::numeric_limits<int>::max() / 2));
+}
+
+// How many of `count` rows from row y down are still on the device.
+int VisibleRows(const QPainter& canvas, long long y, int count) {
+    return static_cast<int>(std::clamp<long long>(DeviceHeight(canvas) - y, 0, count));
+}
+
 void DrawGauss(const THistLayout& l, const TConfig& s, QPainter& canvas) {
     canvas.setPen(CanvasPen(s.hist_cl_gauss));
-    for (int p = l.left; p < l.right; ++p)
-        canvas.drawPoint(p, l.GaussY(p));
+    const int last = std::min(l.right, DeviceWidth(canvas));
+    for (int p = std::max(l.left, 0); p < last; ++p) canvas.drawPoint(p, l.GaussY(p));
 }
 
 void DrawBands(const THistLayout& l, const TConfig& s, QPainter& canvas) {
     const int y0 = l.bottom + 23;
     canvas.setPen(CanvasPen(s.hist_cl_3dx, s.hist_ps_3dx));
-    for (int j = 0; j < s.hist_3dx_size; ++j) {
+    for (int j = 0; j < VisibleRows(canvas, y0, s.hist_3dx_size); ++j) {
         CanvasLine(canvas, l.xm - 3 * l.sx, y0 + j, l.xm + 3 * l.sx, y0 + j);
     }
     canvas.setPen(CanvasPen(s.hist_cl_dx, s.hist_ps_dx));
-    for (int j = 0; j < s.hist_dx_size; ++j) {
-        const int y = y0 + s.hist_3dx_size + j;
+    const long long first = static_cast<long long>(y0) + s.hist_3dx_size;
+    for (int j = 0; j < VisibleRows(canvas, first, s.hist_dx_size); ++j) {
+        const int y = ClampToInt(first + j);
         CanvasLine(canvas, l.xm - l.sx, y, l.xm + l.sx, y);
     }
 }
 
 void DrawMeanLine(const THistLayout& l, const TConfig& s, QPainter& canvas) {
     canvas.setPen(CanvasPen(s.hist_cl_arrow));
-    const int low = l.bottom + s.hist_dx_size + s.hist_3dx_size + 23;
+    const int low =
+        ClampToInt(static_cast<long long>(l.bottom) + s.hist_dx_size + s.hist_3dx_size + 23);
     CanvasLine(canvas, l.xm, l.top - 10, l.xm, low);
     CanvasLine(canvas, l.xm, low, l.xm, low + 4);
     CanvasLine(canvas, l.xm, l.top - 10, l.xm, l.top - 14);

@@ -7,6 +7,9 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <algorithm>
+#include <cmath>
+
 #include "analysis/histogram_painter.h"
 #include "analysis/histogram_view.h"
 #include "analysis/picture_names.h"
@@ -195,11 +198,15 @@ void Tf_hist::Print() {
     const TConfig& s = stats_->Settings();
     const double w = printer.width();
     const double h = printer.height();
+    // Fractions from a hand-edited settings file may be anything; keep the pixels in range.
+    auto pixels = [](double value) {
+        return static_cast<int>(std::clamp(std::isfinite(value) ? value : 0.0, -1e6, 1e6));
+    };
     try {
-        DrawHistogram(*stats_, painter, Bins(), static_cast<int>(w * s.hist_prn_marg_left),
-                      static_cast<int>(h * s.hist_prn_marg_top),
-                      static_cast<int>(w * (1 - s.hist_prn_marg_left - s.hist_prn_marg_right)),
-                      static_cast<int>(h * (1 - s.hist_prn_marg_top - s.hist_prn_marg_bottom)));
+        DrawHistogram(*stats_, painter, Bins(), pixels(w * s.hist_prn_marg_left),
+                      pixels(h * s.hist_prn_marg_top),
+                      pixels(w * (1 - s.hist_prn_marg_left - s.hist_prn_marg_right)),
+                      pixels(h * (1 - s.hist_prn_marg_top - s.hist_prn_marg_bottom)));
     } catch (...) {
         // A failure while drawing must not leave the print job open; it ends below.
     }

@@ -155,6 +155,24 @@ TEST(DrawHistogram, QuantBlocksAreInsetByFivePixels) {
     EXPECT_EQ(image.pixel(100, 345), kWhite);
 }
 
+TEST(DrawHistogram, HostileSettingsStillFinish) {
+    TConfig s;
+    s.hist_dx_size = 2000000000;
+    s.hist_3dx_size = 2000000000;
+    s.hist_gauss = true;
+    s.hist_dx_square = true;
+    const TVarStats stats(s, Values({1, 2, 3, 4, 5}));
+    const QImage image = Render(stats, 5);
+    // The bands fill every row below their start that the bitmap has.
+    EXPECT_EQ(image.pixel(300, image.height() - 1), kGreen);
+    s.hist_point = true;
+    s.hist_square_size = -7;
+    std::vector<double> many(100000, 1.0);
+    many.push_back(2.0);
+    const TVarStats points(s, Values(many));
+    Render(points, 2);
+}
+
 TEST(DrawHistogram, FewerThanTwoBinsAreRefused) {
     const TVarStats stats(Plain(), Values({1, 2}));
     testing::WindowTestApp();
