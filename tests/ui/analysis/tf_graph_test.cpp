@@ -201,6 +201,19 @@ TEST_F(TfGraphTest, SavingAppendsTheFiltersExtensionUnlessItIsThere) {
     EXPECT_TRUE(content.contains("<rect") || content.contains("<polygon"));
 }
 
+TEST_F(TfGraphTest, ShortToolbarSettingStartsCollapsedAndTheToggleExpandsIt) {
+    settings_.tb_short = true;
+    auto window = Open(Pairs({1, 2, 3}, {2, 4, 7}));
+    auto* lin = window->findChild<QToolButton*>("btn_reg_lin");
+    auto* toggle = window->findChild<QAction*>("mnu_toggle");
+    EXPECT_EQ(lin->width(), 30);
+    EXPECT_EQ(toggle->text(), QString::fromUtf8("Rozwiń pasek narzędzi"));
+    window->mnu_toggleClick();
+    EXPECT_EQ(lin->width(), 130);
+    EXPECT_EQ(lin->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+    EXPECT_EQ(toggle->text(), QString::fromUtf8("Zwiń pasek narzędzi"));
+}
+
 TEST_F(TfGraphTest, PrintsAfterThePrintDialog) {
     QTemporaryDir dir;
     auto window = Open(Pairs({1, 2, 3}, {2, 4, 7}));
