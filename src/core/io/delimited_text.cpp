@@ -146,9 +146,9 @@ void SplitFields(std::string_view line, std::string_view separators,
     ForEachField(line, MakeTable(separators), [&](std::string_view f) { fields.push_back(f); });
 }
 
-DelimitedTextPreview::DelimitedTextPreview(std::string_view text, std::string separators)
-    : text_(text), separators_(std::move(separators)) {
-    const SeparatorTable table = MakeTable(separators_);
+DelimitedTextPreview::DelimitedTextPreview(std::string_view text, std::string_view separators)
+    : text_(text), separator_(MakeTable(separators)) {
+    const SeparatorTable& table = separator_;
     for (std::size_t start = 0; start < text_.size();) {
         std::string_view line = LineAt(text_, start);
         int count = 0;
@@ -169,7 +169,7 @@ void DelimitedTextPreview::LineFields(int y, std::vector<std::string_view>& fiel
     fields.clear();
     if (y < 1 || y > Lines())
         return;
-    SplitFields(LineText(y), separators_, fields);
+    ForEachField(LineText(y), separator_, [&](std::string_view f) { fields.push_back(f); });
 }
 
 std::string_view DelimitedTextPreview::Cell(int x, int y) const {

@@ -1,6 +1,7 @@
 // Import of any other text file: field splitting, the wizard's preview, its range check.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,7 +23,7 @@ void SplitFields(std::string_view line, std::string_view separators,
 // into the text (which must outlive the preview), split again when a cell is asked for.
 class DelimitedTextPreview : public DelimitedPreview {
   public:
-    DelimitedTextPreview(std::string_view text, std::string separators);
+    DelimitedTextPreview(std::string_view text, std::string_view separators);
 
     int FieldColumns() const override { return field_columns_; }
     int Lines() const override { return static_cast<int>(line_starts_.size()); }
@@ -37,7 +38,7 @@ class DelimitedTextPreview : public DelimitedPreview {
     std::string_view LineText(int y) const;
 
     std::string_view text_;
-    std::string separators_;
+    std::array<bool, 256> separator_{};  // by byte value
     std::vector<std::size_t> line_starts_;
     int field_columns_ = 0;
     mutable std::vector<std::string_view> scratch_;  // the fields of line scratch_line_
