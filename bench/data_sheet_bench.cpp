@@ -85,5 +85,19 @@ void BM_FilledSheetBytesPerCell(benchmark::State& state) {
 }
 BENCHMARK(BM_FilledSheetBytesPerCell)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// Heap per column of a wide sheet holding one row: 50,000 columns, as a wide imported line
+// makes them (counter "bytes_per_column").
+void BM_WideSheetBytesPerColumn(benchmark::State& state) {
+    constexpr int kColumns = 50000;
+    for (auto _ : state) {
+        std::size_t before = HeapInUse();
+        auto sheet = NewSheet(kColumns + 1, 300);
+        for (int c = 1; c <= kColumns; ++c) sheet->SetValue(c, 0, c);
+        state.counters["bytes_per_column"] = static_cast<double>(HeapInUse() - before) / kColumns;
+        benchmark::DoNotOptimize(sheet.get());
+    }
+}
+BENCHMARK(BM_WideSheetBytesPerColumn)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 }  // namespace
 }  // namespace mirax

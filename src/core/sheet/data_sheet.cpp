@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <string>
 
 #include "error.h"
@@ -17,11 +18,33 @@ constexpr int kBlockSize = 1 << kBlockBits;
 constexpr int kBlockMask = kBlockSize - 1;
 constexpr std::size_t kMaxFormats = 65535;
 
+constexpr std::size_t kFirstBlockRows = 16;
+
 // Values and the format each cell was written with; format index 0 marks an empty cell.
+// The arrays cover the block's rows up to the last one written (growing by doubling up to
+// kBlockSize), so a wide sheet of a few rows costs bytes per column, not a whole block.
 struct CellBlock {
-    std::array<double, kBlockSize> values{};
-    std::array<std::uint16_t, kBlockSize> format_index{};
+    std::vector<double> values;
+    std::vector<std::uint16_t> format_index;
     int filled = 0;
+
+    std::uint16_t Index(int i) const {
+        const auto at = static_cast<std::size_t>(i);
+        return at < format_index.size() ? format_index[at] : 0;
+    }
+    double Value(int i) const {
+        const auto at = static_cast<std::size_t>(i);
+        return at < values.size() ? values[at] : 0.0;
+    }
+    // Makes row i of the block addressable.
+    void Cover(int i) {
+        const std::size_t need = static_cast<std::size_t>(i) + 1;
+        if (need <= format_index.size()) return;
+        const std::size_t size =
+            std::min<std::size_t>(std::max(kFirstBlockRows, std::bit_ceil(need)), kBlockSize);
+        values.resize(size, 0.0);
+        format_index.resize(size, 0);
+    }
 };
 
 const std::string kNoText;
@@ -57,7 +80,7 @@ struct TDataSheet::Column {
     }
     bool Filled(int r) const {
         const CellBlock* block = Block(r);
-        return block && block->format_index[r & kBlockMask] != 0;
+        return block && block->Index(r & kBlockMask) != 0;
     }
     std::uint16_t InternCurrentFormat();
     void CollectUnusedFormats();
@@ -146,7 +169,7 @@ void TDataSheet::CheckColumn(int c, const char* message) const {
 double TDataSheet::GetValue(int c, int r) const {
     CheckCell(c, r, "Nastąpiła próba odczytu wartości z niestniejącej komórki: ");
     const CellBlock* block = ColumnAt(c).Block(r);
-    return block ? block->values[r & kBlockMask] : 0.0;
+    return block ? block->Value(r & kBlockMask) : 0.0;
 }
 
 bool TDataSheet::IsEmpty(int c, int r) const {
@@ -159,9 +182,9 @@ std::string TDataSheet::GetContent(int c, int r) const {
     const Column& column = ColumnAt(c);
     const CellBlock* block = column.Block(r);
     if (!block) return std::string();
-    std::uint16_t index = block->format_index[r & kBlockMask];
+    std::uint16_t index = block->Index(r & kBlockMask);
     if (index == 0) return std::string();
-    return FormatCell(block->values[r & kBlockMask], column.formats[index], column.parsed[index]);
+    return FormatCell(block->Value(r & kBlockMask), column.formats[index], column.parsed[index]);
 }
 
 std::string TDataSheet::GetText(int c, int r) const {
@@ -196,9 +219,10 @@ void TDataSheet::StoreCell(int c, int r, double value, bool filled) {
         }
         if (!column.blocks[b]) column.blocks[b] = std::make_unique<CellBlock>();
         CellBlock& block = *column.blocks[b];
-        std::uint16_t& index = block.format_index[r & kBlockMask];
+        block.Cover(r & kBlockMask);
+        std::uint16_t& index = block.format_index[static_cast<std::size_t>(r & kBlockMask)];
         bool was_filled = index != 0;
-        block.values[r & kBlockMask] = filled ? value : 0.0;
+        block.values[static_cast<std::size_t>(r & kBlockMask)] = filled ? value : 0.0;
         index = filled ? column.InternCurrentFormat() : 0;
         int delta = static_cast<int>(filled) - static_cast<int>(was_filled);
         block.filled += delta;
@@ -226,7 +250,7 @@ int TDataSheet::ScanLength(const Column& column, int from) const {
         int end = std::min(row_count_, static_cast<int>((b + 1) << kBlockBits));
         for (; r < end; ++r) {
             int i = r & kBlockMask;
-            bool empty = !cells || cells->format_index[i] == 0;
+            bool empty = !cells || cells->Index(i) == 0;
             bool active = !flags || !((flags->inactive[i >> 6] >> (i & 63)) & 1u);
             if (empty && active) return r;
         }
@@ -364,11 +388,11 @@ int TDataSheet::FirstFilledRow(int c, int from) const {
     const Column& column = ColumnAt(c);
     for (int r = std::max(from, 0); r < row_count_;) {
         const CellBlock* block = column.Block(r);
-        if (!block) {
+        if (!block || static_cast<std::size_t>(r & kBlockMask) >= block->format_index.size()) {
             r = ((r >> kBlockBits) + 1) << kBlockBits;
             continue;
         }
-        if (block->format_index[r & kBlockMask] != 0) return r;
+        if (block->Index(r & kBlockMask) != 0) return r;
         ++r;
     }
     return -1;
@@ -380,7 +404,7 @@ int TDataSheet::LastFilledRow(int c) const {
     for (std::size_t b = column.blocks.size(); b-- > 0;) {
         const CellBlock* block = column.blocks[b].get();
         if (!block) continue;
-        for (int i = kBlockMask; i >= 0; --i) {
+        for (int i = static_cast<int>(block->format_index.size()) - 1; i >= 0; --i) {
             if (block->format_index[static_cast<std::size_t>(i)] != 0) {
                 return static_cast<int>(b << kBlockBits) + i;
             }
@@ -429,7 +453,7 @@ void TDataSheet::Resize(const TConfig& settings) {
         if (column->blocks.size() > new_blocks) column->blocks.resize(new_blocks);
         if (tail != 0 && column->blocks.size() == new_blocks && column->blocks.back()) {
             CellBlock& block = *column->blocks.back();
-            for (int i = tail; i < kBlockSize; ++i) {
+            for (int i = tail; i < static_cast<int>(block.format_index.size()); ++i) {
                 if (block.format_index[static_cast<std::size_t>(i)] != 0) --block.filled;
                 block.format_index[static_cast<std::size_t>(i)] = 0;
                 block.values[static_cast<std::size_t>(i)] = 0.0;

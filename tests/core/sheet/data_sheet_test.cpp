@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "error.h"
 
@@ -130,6 +131,40 @@ TEST(DataSheetTest, CellsKeepTheFormatTheyWereWrittenWith) {
     EXPECT_EQ(sheet.GetContent(1, 0), "1.50");
     sheet.SetText(1, 0, sheet.GetText(1, 0));
     EXPECT_EQ(sheet.GetContent(1, 0), "1.500");
+}
+
+// Cells are kept in blocks that cover only the rows written so far; rows written out of
+// order, far apart and across a shrinking resize must read as if every row were stored.
+TEST(DataSheetTest, RowsWrittenOutOfOrderReadBackWhereverTheyLie) {
+    auto owned = NewSheet(3, 10000);
+    TDataSheet& sheet = *owned;
+    sheet.SetText(1, 3, "3");
+    sheet.SetText(1, 3000, "3000");
+    sheet.SetText(1, 40, "40");
+    sheet.SetText(1, 5000, "5000");
+    for (int r : {0, 2, 4, 39, 41, 2999, 3001, 4095, 4096, 4999, 5001, 6000, 9999}) {
+        EXPECT_EQ(sheet.GetContent(1, r), "") << r;
+        EXPECT_EQ(sheet.GetValue(1, r), 0.0) << r;
+    }
+    std::vector<int> filled;
+    for (int r = sheet.FirstFilledRow(1, 0); r >= 0; r = sheet.FirstFilledRow(1, r + 1))
+        filled.push_back(r);
+    EXPECT_EQ(filled, (std::vector<int>{3, 40, 3000, 5000}));
+    EXPECT_EQ(sheet.GetContent(1, 3000), "3000.00");
+    EXPECT_EQ(sheet.LastFilledRow(1), 5000);
+    for (int r = 0; r < 3; ++r) sheet.SetText(1, r, "1");
+    EXPECT_EQ(sheet.DataLength(1), 4);
+
+    TConfig settings;
+    settings.colcount = 3;
+    settings.rowcount = 41;
+    sheet.Resize(settings);
+    EXPECT_EQ(sheet.LastFilledRow(1), 40);
+    EXPECT_EQ(sheet.FilledCount(1), 5);
+    settings.rowcount = 10000;
+    sheet.Resize(settings);
+    EXPECT_EQ(sheet.GetContent(1, 3000), "");
+    EXPECT_EQ(sheet.LastFilledRow(1), 40);
 }
 
 TEST(DataSheetTest, HugeEmptySheetAllocatesNothingPerCell) {
