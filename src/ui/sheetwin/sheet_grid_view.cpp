@@ -3,6 +3,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <algorithm>
 
 namespace mirax::ui {
 
@@ -71,6 +72,26 @@ void SheetGridView::keyPressEvent(QKeyEvent* event) {
         }
     }
     QTableView::keyPressEvent(event);
+}
+
+QModelIndex SheetGridView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    QModelIndex next = QTableView::moveCursor(action, modifiers);
+    QModelIndex current = currentIndex();
+    if (action != MoveNext || !model() || !current.isValid() ||
+        current.row() != model()->rowCount() - 1 ||
+        current.column() != model()->columnCount() - 1) {
+        return next;
+    }
+    // A cell's flags depend on its column (and the fixed header row), so the first
+    // selectable cell, if any, lies in the first two rows.
+    for (int r = 0; r < std::min(model()->rowCount(), 2); ++r) {
+        for (int c = 0; c < model()->columnCount(); ++c) {
+            QModelIndex first = model()->index(r, c);
+            if (!isColumnHidden(c) && (model()->flags(first) & Qt::ItemIsSelectable))
+                return first;
+        }
+    }
+    return next;
 }
 
 void SheetGridView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {

@@ -38,6 +38,8 @@ class SheetGridView : public QTableView {
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    // Tab after the grid's last cell goes back to its first cell.
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 
   private:
     bool enter_moves_down_ = false;

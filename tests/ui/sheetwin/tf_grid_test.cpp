@@ -266,6 +266,17 @@ TEST_F(TfGridTest, DownFromTheFormatRowEntersTheDataGridAndUpReturns) {
     EXPECT_EQ(grid().sg2->currentIndex().row(), 3);
 }
 
+TEST_F(TfGridTest, TabAfterTheLastCellGoesBackToTheFirst) {
+    settings.colcount = 3;
+    settings.rowcount = 2;
+    grid().show();
+    QAbstractItemModel* model = grid().sg2->model();
+    grid().sg2->setCurrentIndex(model->index(1, 2));
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QApplication::sendEvent(grid().sg2, &tab);
+    EXPECT_EQ(grid().sg2->currentIndex(), model->index(0, 1));
+}
+
 TEST_F(TfGridTest, NamingStepAsksForEachUnnamedColumnAndRefusesAnEmptyName) {
     Fill(1, {"1"});
     Fill(2, {"2"});
