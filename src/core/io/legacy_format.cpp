@@ -111,7 +111,9 @@ bool ReadLegacyFormat(SheetHost& host, TextCursor& text, const std::string& path
     const ContentBounds bounds = MeasureRest(text.Text().substr(text.Position()));
     const std::int64_t blocks = std::clamp<std::int64_t>(text.ReadInteger(), 0, bounds.lines);
     const std::int64_t rows = std::clamp<std::int64_t>(text.ReadInteger(), 0, bounds.tokens);
-    if (sheet.ColCount() < blocks || sheet.RowCount() < rows) {
+    // N blocks fill columns 1 to N, so the sheet needs N + 1 columns with the row-number
+    // column: a file of exactly `colcount` blocks would otherwise stop at its last column.
+    if (sheet.ColCount() <= blocks || sheet.RowCount() < rows) {
         TConfig grown = host.Settings();
         grown.colcount = ClampColCount(sheet.ColCount() + blocks);
         grown.rowcount = ClampRowCount(sheet.RowCount() + rows);

@@ -144,6 +144,21 @@ TEST(LegacyFormatTest, MoreRowsThanTheSheetGoToOneLargerSheet) {
     EXPECT_EQ(host.Sheet().DataLength(1), 400);
 }
 
+TEST(LegacyFormatTest, AsManyBlocksAsTheSheetHasColumnsGoToALargerSheet) {
+    const auto dir = testing::TestDir();
+    std::string text = "-2.0 @NOCOMMENT\n31 1\n";
+    for (int c = 1; c <= 31; ++c)
+        text += std::to_string(c) + " 1 -1\n" + std::to_string(c) + "\nn" + std::to_string(c) + "\nu\n";
+    const std::string path = (dir / "szeroki.mrx").string();
+    testing::WriteBytes(path, text);
+    TestHost host;
+    int sheets = 0;
+    ASSERT_EQ(host.LoadFollowingGrowth(path, &sheets), LoadResult::kLoaded);
+    EXPECT_EQ(sheets, 1);
+    EXPECT_EQ(host.Sheet().Name(31), "n31");
+    EXPECT_EQ(host.Sheet().GetValue(31, 0), 31.0);
+}
+
 TEST(LegacyFormatTest, ColumnOutsideTheSheetRaisesTheSheetsError) {
     TestHost host;
     const std::string text = "-2.0 x\n1 1\n40 1 -1\n5\nn\nu\n";
