@@ -1,14 +1,15 @@
 #!/bin/sh
 # Installs the Debian package on a fresh Debian 12 (a debootstrap chroot) and uses it there as
 # a person would: versions, mirax-cli on a sheet file, the desktop program started from its
-# desktop entry's Exec line under Xvfb with a screenshot, F1 opening the help document, and
-# the default application of Mirax files after Debian's triggers ran.
+# desktop entry's Exec line under Xvfb with screenshots (the sheet, the installed constants
+# table, the about box), F1 opening the help document, and the default application of Mirax
+# files after Debian's triggers ran.
 #
 # Run by hand as root (not in CI; it downloads a base system and the package's dependencies):
 #   packaging/check-deb-in-chroot.sh build-deb/mirax_4.0.0_amd64.deb
 # Environment: CHROOT (default build-chroot/root beside this folder; the base system is kept
 # in CHROOT.base and copied afresh for every run), FIXTURE (a .mrx file).
-# Leaves build-chroot/report.txt and build-chroot/screenshot.png; exits non-zero on the first
+# Leaves build-chroot/report.txt and build-chroot/screenshot*.png; exits non-zero on the first
 # failed check.
 set -eu
 
@@ -108,6 +109,11 @@ PATH=/tmp/check/bin:$PATH COMMAND=$command xvfb-run -a -s "-screen 0 1280x800x24
     xdotool windowfocus --sync "$window" 2>/dev/null || true
     xdotool key F1
     sleep 2
+    xdotool key ctrl+t
+    sleep 2
+    cp fb/Xvfb_screen0 constants.xwd
+    xdotool key Escape
+    xdotool windowfocus --sync "$window" 2>/dev/null || true
     xdotool key F12
     sleep 1
     cp fb/Xvfb_screen0 about.xwd
@@ -123,8 +129,9 @@ chroot "$root" /tmp/check/inside.sh > "$report" 2>&1 || status=$?
 cat "$report"
 if [ -f "$root/tmp/check/screen.xwd" ]; then
     convert "xwd:$root/tmp/check/screen.xwd" "$out/screenshot.png"
+    convert "xwd:$root/tmp/check/constants.xwd" "$out/screenshot-constants.png"
     convert "xwd:$root/tmp/check/about.xwd" "$out/screenshot-about.png"
-    echo "screenshots: $out/screenshot.png $out/screenshot-about.png"
+    echo "screenshots: $out/screenshot.png, screenshot-constants.png, screenshot-about.png"
 fi
 grep -q "^F1 opened: file:///usr/share/mirax/mirax.pdf" "$report" || exit 1
 exit $status

@@ -27,6 +27,7 @@
 #include "app/tf_main.h"
 #include "app/tf_splash.h"
 #include "dialogs/tf_open_wiz.h"
+#include "icons/glyphs.h"
 #include "io/delimited_text.h"
 #include "sheet/data_sheet.h"
 #include "sheet/transformations.h"
@@ -299,6 +300,8 @@ void Guard(const char* name, const std::function<void()>& shoot) {
 
 void MakeManualScreenshots(const QString& folder) {
     QDir().mkpath(folder);
+    // The program's own icon in the child windows' title bars, as the program sets it.
+    QApplication::setWindowIcon(ProgramIcon());
     ScreenshotPrompter prompter;
     Prompter::Install(&prompter);
     Guard("shot_main", [&] { ShootMain(folder, prompter); });
