@@ -88,6 +88,8 @@ int main(int argc, char** argv) {
         main_window.setGeometry(screen->availableGeometry());
     }
     main_window.showMaximized();
+    // Without a window manager keeping it on top, the splash would be hidden by the frame.
+    splash->raise();
     int result = app.exec();
     SetShowConstantsHook({});
     windows = PermanentWindows();
