@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include "app/tex_background.h"
+
 namespace mirax::ui {
 
 namespace {
@@ -23,6 +25,7 @@ Tf_mousepos& Tf_mousepos::Instance() {
 Tf_mousepos::Tf_mousepos()
     : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName("Tf_mousepos");
+    ApplyTexBackground(this);
     setWindowTitle(QString::fromUtf8("Pozycja myszy"));
     const char* captions[] = {"Aktualne wsp.:", "Wsp. najbliższego:", "Nr. najbliższego:"};
     QLabel** values[] = {&lab1_, &lab2_, &lab3_};

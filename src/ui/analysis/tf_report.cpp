@@ -10,11 +10,13 @@
 #include <QVBoxLayout>
 
 #include "app/prompter.h"
+#include "app/tex_background.h"
 
 namespace mirax::ui {
 
 Tf_report::Tf_report(QWidget* owner) : QDialog(owner) {
     setObjectName("Tf_report");
+    ApplyTexBackground(this);
     resize(560, 320);
     auto* layout = new QHBoxLayout(this);
     re_ = new QPlainTextEdit;

@@ -15,6 +15,7 @@
 #include "analysis/tf_graph2.h"
 #include "analysis/tf_hist2.h"
 #include "app/prompter.h"
+#include "app/tex_background.h"
 #include "error.h"
 #include "settings/colour_button.h"
 #include "settings/config_fields.h"
@@ -45,6 +46,9 @@ Tf_config::Tf_config(QWidget* owner, const TConfig& config) : QDialog(owner) {
     pc_->addTab(BuildPrintPage(), QString::fromUtf8("Ustawienia wydruku"));
     layout->addWidget(pc_);
     layout->addWidget(BuildButtons());
+    ApplyTexBackground(this);
+    for (int page = 0; page < pc_->count(); ++page)
+        ApplyTexBackground(pc_->widget(page));
     FillControls(config);
 }
 

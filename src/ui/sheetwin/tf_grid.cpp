@@ -15,6 +15,7 @@
 
 #include "app/colours.h"
 #include "app/error_display.h"
+#include "app/tex_background.h"
 #include "icons/glyphs.h"
 #include "sheet/transformations.h"
 #include "sheetwin/header_table_model.h"
@@ -206,6 +207,9 @@ void Tf_grid::BuildToolbars() {
     }
     addToolBar(Qt::TopToolBarArea, tb_tools);
     addToolBar(Qt::TopToolBarArea, tb_file);
+    // The docks around the grids show the program's paper texture.
+    ApplyTexBackground(tb_tools);
+    ApplyTexBackground(tb_file);
 
     connect(btn_graph, &QToolButton::clicked, this, Guarded(this, [this] { mnu_graphClick(); }));
     connect(btn_hist, &QToolButton::clicked, this, Guarded(this, [this] { mnu_histClick(); }));
