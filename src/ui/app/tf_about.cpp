@@ -28,7 +28,7 @@ QString AboutText() {
                "późniejszej (GPL-3.0-or-later). Program rozpowszechniany jest BEZ "
                "JAKIEJKOLWIEK GWARANCJI. Pełny tekst licencji zawiera plik LICENSE "
                "dołączony do programu (w instalacji systemowej "
-               "/usr/share/doc/mirax/copyright).</p>"
+               "/usr/share/common-licenses/GPL-3).</p>"
                "<p>Program korzysta z bibliotek:</p>"
                "<ul>"
                "<li>Qt %2 &ndash; licencja GNU LGPL w wersji 3 (LGPL-3.0),</li>"
