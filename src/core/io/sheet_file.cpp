@@ -117,12 +117,11 @@ class Normalisation {
             const bool propagate = source[static_cast<std::size_t>(c)];
             int r = 0;
             for (; r < sheet_.DataLength(c); ++r) {
-                const std::string text = sheet_.GetText(c, r);
-                sheet_.SetText(c, r, text);
-                // Under "@" the cell now shows exactly this text (15 digits read back give
+                // Under "@" the cell shows exactly its text again (15 digits read back give
                 // the same 15 digits), which is what the formats are derived from.
                 if (unformatted)
-                    column.counts.Widen(CountAroundPoint(text));
+                    column.counts.Widen(CountAroundPoint(sheet_.GetText(c, r)));
+                sheet_.ReapplyFormat(c, r);
                 if (propagate)
                     PropagateChange(sheet_, links, c, r, false);
             }
@@ -152,7 +151,7 @@ class Normalisation {
             const int from = column.format == sheet_.Format(c) ? column.settled : 0;
             for (int r = sheet_.FirstFilledRow(c, from); r >= 0;
                  r = sheet_.FirstFilledRow(c, r + 1)) {
-                sheet_.SetText(c, r, sheet_.GetText(c, r));
+                sheet_.ReapplyFormat(c, r);
             }
             sheet_.RequestFitWidth(c);
         }

@@ -208,6 +208,26 @@ void TDataSheet::SetText(int c, int r, std::string_view text) {
     StoreCell(c, r, ParseCell(text, ColumnAt(c).parsed_format), true);
 }
 
+void TDataSheet::ReapplyFormat(int c, int r) {
+    CheckCell(c, r, "Nastąpiła próba zapisu do niestniejącej komórki: ");
+    Column& column = ColumnAt(c);
+    const CellBlock* block = column.Block(r);
+    const std::uint16_t index = block ? block->format_index[r & kBlockMask] : 0;
+    if (index == 0) {
+        StoreCell(c, r, 0.0, false);
+        return;
+    }
+    // Every stored value is already rounded by the format it was written with, so its
+    // shown text reads back as its 15 digits, and those rounded by the new format are
+    // what StoredValue gives. Pattern formats show other texts: take the long way.
+    const CellFormat& written = column.parsed[index];
+    if (written.pattern && !written.unrounded) {
+        SetText(c, r, GetText(c, r));
+        return;
+    }
+    StoreCell(c, r, StoredValue(block->values[r & kBlockMask], column.parsed_format), true);
+}
+
 void TDataSheet::StoreCell(int c, int r, double value, bool filled) {
     Column& column = ColumnAt(c);
     std::size_t b = static_cast<std::size_t>(r >> kBlockBits);

@@ -55,6 +55,9 @@ public:
     bool IsEmpty(int c, int r) const;            // GetContent(c, r) == "", without formatting
     void SetValue(int c, int r, double value);
     void SetText(int c, int r, std::string_view text);
+    // SetText(c, r, GetText(c, r)): the cell shown again under the column's format now,
+    // without going through its text.
+    void ReapplyFormat(int c, int r);
 
     bool IsRowActive(int r) const;
     void SetRowActive(int r, bool on);

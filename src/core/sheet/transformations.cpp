@@ -105,9 +105,9 @@ Outcome ComputePolynomialCell(TDataSheet& sheet, int c, int r) {
 std::optional<Outcome> ComputeByCode(TDataSheet& sheet, int c, int r) {
     const int code = sheet.GetKind(c);
     if (code == 0) {
-        std::string text = sheet.GetText(c, r);
-        sheet.SetText(c, r, text);
-        return text.empty() ? Outcome::kEmptied : Outcome::kWritten;
+        const bool empty = sheet.IsEmpty(c, r);
+        sheet.ReapplyFormat(c, r);
+        return empty ? Outcome::kEmptied : Outcome::kWritten;
     }
     const int p1 = sheet.GetParent1(c);
     if (code >= 1 && code <= 100) {

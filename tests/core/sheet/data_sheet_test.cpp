@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "error.h"
+#include "settings/number_text.h"
 
 namespace mirax {
 namespace {
@@ -175,6 +178,43 @@ TEST(DataSheetTest, HugeEmptySheetAllocatesNothingPerCell) {
     sheet.SetText(999, 9999999, "1");
     EXPECT_EQ(sheet.LastFilledRow(999), 9999999);
     EXPECT_EQ(sheet.DataLength(999), 0);
+}
+
+}  // namespace
+}  // namespace mirax
+
+namespace mirax {
+namespace {
+
+TEST(DataSheetTest, ReapplyingAFormatEqualsRewritingTheShownText) {
+    std::mt19937_64 random(3);
+    std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
+    std::uniform_int_distribution<int> exponent(-8, 8);
+    const char* formats[] = {"####.##", "#.#####", "##", "@", "##@", "", "@#0.000", ".##",
+                             "########.####"};
+    auto fast = NewSheet(3, 2, "@");
+    auto slow = NewSheet(3, 2, "@");
+    for (int i = 0; i < 20000; ++i) {
+        const char* before = formats[i % 9];
+        const char* after = formats[(i / 9) % 9];
+        double value = mantissa(random) * std::pow(10.0, exponent(random));
+        for (TDataSheet* sheet : {fast.get(), slow.get()}) {
+            sheet->SetHeader(1, kHeaderFormat, before);
+            if (i % 3 == 0) {
+                sheet->SetText(1, 0, FloatToPointText(value));
+            } else {
+                sheet->SetValue(1, 0, value);
+            }
+            sheet->SetHeader(1, kHeaderFormat, after);
+        }
+        fast->ReapplyFormat(1, 0);
+        slow->SetText(1, 0, slow->GetText(1, 0));
+        ASSERT_EQ(fast->GetValue(1, 0), slow->GetValue(1, 0)) << value << " " << before << " -> " << after;
+        ASSERT_EQ(fast->GetContent(1, 0), slow->GetContent(1, 0));
+    }
+    fast->SetText(1, 1, "");
+    fast->ReapplyFormat(1, 1);
+    EXPECT_EQ(fast->GetContent(1, 1), "");
 }
 
 }  // namespace
