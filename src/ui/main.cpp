@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <cstdio>
 #include <string_view>
@@ -64,7 +65,9 @@ int main(int argc, char** argv) {
     AddOptions(parser);
     parser.process(app);
 
-    auto* splash = new Tf_splash;
+    // The splash closes and deletes itself after three seconds, which may pass while the
+    // first files load (an import wizard, a description), so it is watched, not owned.
+    QPointer<Tf_splash> splash = new Tf_splash;
     splash->show();
     splash->repaint();
 
@@ -89,7 +92,8 @@ int main(int argc, char** argv) {
     }
     main_window.showMaximized();
     // Without a window manager keeping it on top, the splash would be hidden by the frame.
-    splash->raise();
+    if (splash)
+        splash->raise();
     int result = app.exec();
     SetShowConstantsHook({});
     windows = PermanentWindows();

@@ -19,7 +19,13 @@ std::size_t ThirdCharacter(std::string_view text) {
 }  // namespace
 
 std::optional<std::string> SheetNameError(std::string_view name) {
-    if (name.find_first_of("/:*?|<>", ThirdCharacter(name)) == std::string_view::npos) {
+    // A loaded sheet is named after its file's path. On systems whose paths start with '/'
+    // the folders of such a name are no part of the file name, as "C:\dane\" is not on a
+    // drive-letter system (where '\' is no forbidden character): check the last part only.
+    std::size_t from = ThirdCharacter(name);
+    if (!name.empty() && name.front() == '/')
+        from = name.rfind('/') + 1;
+    if (name.find_first_of("/:*?|<>", from) == std::string_view::npos) {
         return std::nullopt;
     }
     return std::string("Nazwa arkusza nie może zawierać następujących znaków:\n / : * ? | < >");

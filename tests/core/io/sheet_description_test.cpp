@@ -12,9 +12,21 @@ struct Case {
 };
 
 constexpr Case kCases[] = {
-    {"C:dane", true},   {"da:ne", false},    {"::", true},    {"::/", false},
-    {"ąś", true},       {"ą:x", true},       {"ąśx?", false}, {"", true},
-    {"dane<1>", false}, {"Pomiary 2", true}, {"a|", true},    {"ab|", false},
+    {"C:dane", true},
+    {"da:ne", false},
+    {"::", true},
+    {"::/", false},
+    {"ąś", true},
+    {"ą:x", true},
+    {"ąśx?", false},
+    {"", true},
+    {"dane<1>", false},
+    {"Pomiary 2", true},
+    {"a|", true},
+    {"ab|", false},
+    {"/tmp/spadek.csv", true},
+    {"/home/ala/pomiar:1.mrx", false},
+    {"dane/x", false},
 };
 
 TEST(SheetDescriptionTest, ForbiddenCharactersCountFromTheThirdCharacter) {
