@@ -2,7 +2,7 @@
 # Installs the Debian 12 packages Mirax needs to build, test and run; only what is missing.
 set -e
 PACKAGES="cmake ninja-build g++ pkg-config clang libclang-rt-14-dev
-  qt6-base-dev qt6-svg-dev libqt6svg6-dev qt6-qpa-plugins libgl-dev fontconfig
+  qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev fontconfig
   libqcustomplot-dev libqcustomplot2.1-qt6
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-liberation2 xvfb xauth xdotool x11-utils libwmf-bin imagemagick poppler-utils
@@ -20,7 +20,14 @@ fi
 [ -z "$missing" ] && exit 0
 
 echo "Instaluję brakujące pakiety:$missing"
-if [ "$(id -u)" -eq 0 ]; then SUDO=""; else SUDO="sudo"; fi
+if [ "$(id -u)" -eq 0 ]; then
+  SUDO=""
+elif command -v sudo >/dev/null 2>&1; then
+  SUDO="sudo"
+else
+  echo "Brak uprawnień do instalacji. Jako root wykonaj: apt-get install$missing" >&2
+  exit 1
+fi
 export DEBIAN_FRONTEND=noninteractive
 $SUDO apt-get update -qq
 $SUDO apt-get install -y -qq --no-install-recommends $missing
