@@ -4,12 +4,10 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 #include "app/prompter.h"
-#include "dialogs/constants_hook.h"
 #include "dialogs/dialog_parts.h"
+#include "dialogs/morph_dialog_parts.h"
 #include "sheet/transform_dialog_checks.h"
 #include "sheet/transform_names.h"
 #include "sheet/transform_operations.h"
@@ -21,16 +19,9 @@ Tf_morph_deriv::Tf_morph_deriv(QWidget* parent, const TDataSheet& sheet, std::ve
     setObjectName("f_morph_deriv");
     setWindowTitle("Różniczkowanie danych");
 
-    cbx_x_ = new QComboBox(this);
-    cbx_x_->setObjectName("cbx_x");
-    FillColumnList(cbx_x_, sheet, columns_);
-    cbx_fx_ = new QComboBox(this);
-    cbx_fx_->setObjectName("cbx_fx");
-    FillColumnList(cbx_fx_, sheet, columns_);
-    cbx_fun_ = new QComboBox(this);
-    cbx_fun_->setObjectName("cbx_fun");
-    for (std::string_view name : kDerivativeMethodNames)
-        cbx_fun_->addItem(ToQt(name));
+    cbx_x_ = NewColumnList(this, "cbx_x", sheet, columns_);
+    cbx_fx_ = NewColumnList(this, "cbx_fx", sheet, columns_);
+    cbx_fun_ = NewNameList(this, "cbx_fun", kDerivativeMethodNames);
     ed_name_ = NewEdit(this, "ed_name");
     ed_unit_ = NewEdit(this, "ed_unit");
     ed_name_x_ = NewEdit(this, "ed_name_x");
@@ -45,20 +36,8 @@ Tf_morph_deriv::Tf_morph_deriv(QWidget* parent, const TDataSheet& sheet, std::ve
     AddFormRow(form, 5, "Nazwa zmiennej x' :", ed_name_x_);
     AddFormRow(form, 6, "Jednostki [x'] :", ed_unit_x_);
 
-    QPushButton* btn_ok = NewButton(this, "&OK", "btn_ok");
-    QPushButton* btn_cancel = NewButton(this, "&Anuluj", "btn_cancel");
-    QPushButton* btn_const = NewButton(this, "&Tablica stałych", "btn_const");
-    btn_ok->setDefault(true);
-    connect(btn_ok, &QPushButton::clicked, this, &Tf_morph_deriv::btn_okClick);
-    connect(btn_cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(btn_const, &QPushButton::clicked, this, [this] {
-        emit ConstantsRequested();
-        ShowConstantsTable();
-    });
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addLayout(ButtonRow({btn_const, btn_ok, btn_cancel}));
+    AddMorphButtons(
+        this, form, [this] { btn_okClick(); }, [this] { emit ConstantsRequested(); });
 
     ChooseEntry(cbx_x_, PreselectedEntry(columns_, 0));
     ChooseEntry(cbx_fx_, PreselectedEntry(columns_, 0));

@@ -4,12 +4,10 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 #include "app/prompter.h"
-#include "dialogs/constants_hook.h"
 #include "dialogs/dialog_parts.h"
+#include "dialogs/morph_dialog_parts.h"
 #include "sheet/transform_dialog_checks.h"
 #include "sheet/transform_names.h"
 #include "sheet/transform_operations.h"
@@ -22,16 +20,9 @@ Tf_morph_komb::Tf_morph_komb(QWidget* parent, const TDataSheet& sheet, std::vect
     setWindowTitle("Złożone przekształcanie danych");
 
     const CombinationRequest initial;
-    cbx_u_ = new QComboBox(this);
-    cbx_u_->setObjectName("cbx_u");
-    FillColumnList(cbx_u_, sheet, columns_);
-    cbx_v_ = new QComboBox(this);
-    cbx_v_->setObjectName("cbx_v");
-    FillColumnList(cbx_v_, sheet, columns_);
-    cbx_fun_ = new QComboBox(this);
-    cbx_fun_->setObjectName("cbx_fun");
-    for (std::string_view name : kCombineFunctionNames)
-        cbx_fun_->addItem(ToQt(name));
+    cbx_u_ = NewColumnList(this, "cbx_u", sheet, columns_);
+    cbx_v_ = NewColumnList(this, "cbx_v", sheet, columns_);
+    cbx_fun_ = NewNameList(this, "cbx_fun", kCombineFunctionNames);
     cbx_fun_->setCurrentIndex(-1);
     ed_a_ = NewEdit(this, "ed_a", ToQt(initial.a));
     ed_b_ = NewEdit(this, "ed_b", ToQt(initial.b));
@@ -49,20 +40,8 @@ Tf_morph_komb::Tf_morph_komb(QWidget* parent, const TDataSheet& sheet, std::vect
     AddFormRow(form, 6, "Nazwa nowej zmiennej :", ed_name_);
     AddFormRow(form, 7, "Nowe jednostki  :", ed_unit_);
 
-    QPushButton* btn_ok = NewButton(this, "&OK", "btn_ok");
-    QPushButton* btn_cancel = NewButton(this, "&Anuluj", "btn_cancel");
-    QPushButton* btn_const = NewButton(this, "&Tablica stałych", "btn_const");
-    btn_ok->setDefault(true);
-    connect(btn_ok, &QPushButton::clicked, this, &Tf_morph_komb::btn_okClick);
-    connect(btn_cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(btn_const, &QPushButton::clicked, this, [this] {
-        emit ConstantsRequested();
-        ShowConstantsTable();
-    });
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addLayout(ButtonRow({btn_const, btn_ok, btn_cancel}));
+    AddMorphButtons(
+        this, form, [this] { btn_okClick(); }, [this] { emit ConstantsRequested(); });
 
     ChooseEntry(cbx_u_, PreselectedEntry(columns_, 0));
     ChooseEntry(cbx_v_, PreselectedEntry(columns_, 0));
@@ -93,9 +72,7 @@ void Tf_morph_komb::btn_okClick() {
     CombinationRequest request = Request();
     if (!PassIssues(this, CheckCombinationFields(request)))
         return;
-    ed_a_->setText(ToQt(CoefficientText(request.a)));
-    ed_b_->setText(ToQt(CoefficientText(request.b)));
-    ed_c_->setText(ToQt(CoefficientText(request.c)));
+    TidyCoefficients({ed_a_, ed_b_, ed_c_});
     accept();
 }
 

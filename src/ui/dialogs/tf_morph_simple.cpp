@@ -4,12 +4,10 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 #include "app/prompter.h"
-#include "dialogs/constants_hook.h"
 #include "dialogs/dialog_parts.h"
+#include "dialogs/morph_dialog_parts.h"
 #include "sheet/transform_dialog_checks.h"
 #include "sheet/transform_names.h"
 
@@ -22,13 +20,8 @@ Tf_morph_simple::Tf_morph_simple(QWidget* parent, const TDataSheet& sheet, std::
     setWindowTitle("Proste przekształcanie danych");
 
     const SimpleTransformRequest initial;
-    cbx_x_ = new QComboBox(this);
-    cbx_x_->setObjectName("cbx_x");
-    FillColumnList(cbx_x_, sheet, columns_);
-    cbx_fun_ = new QComboBox(this);
-    cbx_fun_->setObjectName("cbx_fun");
-    for (std::string_view name : kSimpleFunctionNames)
-        cbx_fun_->addItem(ToQt(name));
+    cbx_x_ = NewColumnList(this, "cbx_x", sheet, columns_);
+    cbx_fun_ = NewNameList(this, "cbx_fun", kSimpleFunctionNames);
     cbx_fun_->setCurrentIndex(-1);
     ed_a_ = NewEdit(this, "ed_a", ToQt(initial.a));
     ed_b_ = NewEdit(this, "ed_b", ToQt(initial.b));
@@ -43,20 +36,8 @@ Tf_morph_simple::Tf_morph_simple(QWidget* parent, const TDataSheet& sheet, std::
     AddFormRow(form, 4, "Nazwa nowej zmiennej :", ed_name_);
     AddFormRow(form, 5, "Jednostki  :", ed_unit_);
 
-    QPushButton* btn_ok = NewButton(this, "&OK", "btn_ok");
-    QPushButton* btn_cancel = NewButton(this, "&Anuluj", "btn_cancel");
-    QPushButton* btn_const = NewButton(this, "&Tablica stałych", "btn_const");
-    btn_ok->setDefault(true);
-    connect(btn_ok, &QPushButton::clicked, this, &Tf_morph_simple::btn_okClick);
-    connect(btn_cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(btn_const, &QPushButton::clicked, this, [this] {
-        emit ConstantsRequested();
-        ShowConstantsTable();
-    });
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addLayout(ButtonRow({btn_const, btn_ok, btn_cancel}));
+    AddMorphButtons(
+        this, form, [this] { btn_okClick(); }, [this] { emit ConstantsRequested(); });
 
     ChooseEntry(cbx_x_, selected);
 }
@@ -85,8 +66,7 @@ void Tf_morph_simple::btn_okClick() {
     SimpleTransformRequest request = Request();
     if (!PassIssues(this, CheckSimpleTransformFields(request)))
         return;
-    ed_a_->setText(ToQt(CoefficientText(request.a)));
-    ed_b_->setText(ToQt(CoefficientText(request.b)));
+    TidyCoefficients({ed_a_, ed_b_});
     accept();
 }
 

@@ -5,12 +5,10 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 #include "app/prompter.h"
-#include "dialogs/constants_hook.h"
 #include "dialogs/dialog_parts.h"
+#include "dialogs/morph_dialog_parts.h"
 #include "sheet/transform_dialog_checks.h"
 
 namespace mirax::ui {
@@ -21,9 +19,7 @@ Tf_morph_simple_re::Tf_morph_simple_re(QWidget* parent, const TDataSheet& sheet,
     setObjectName("f_morph_simple_re");
     setWindowTitle("Zmiana parametrów przekształcenia");
 
-    cbx_x_ = new QComboBox(this);
-    cbx_x_->setObjectName("cbx_x");
-    FillColumnList(cbx_x_, sheet, columns_);
+    cbx_x_ = NewColumnList(this, "cbx_x", sheet, columns_);
     lab_morph_ = new QLabel(this);
     lab_morph_->setObjectName("lab_morph");
     ed_a_ = NewEdit(this, "ed_a");
@@ -41,20 +37,8 @@ Tf_morph_simple_re::Tf_morph_simple_re(QWidget* parent, const TDataSheet& sheet,
     AddFormRow(form, 5, "Nazwa zmiennej :", ed_name_);
     AddFormRow(form, 6, "Jednostki  :", ed_unit_);
 
-    QPushButton* btn_ok = NewButton(this, "&OK", "btn_ok");
-    QPushButton* btn_cancel = NewButton(this, "&Anuluj", "btn_cancel");
-    QPushButton* btn_const = NewButton(this, "&Tablica stałych", "btn_const");
-    btn_ok->setDefault(true);
-    connect(btn_ok, &QPushButton::clicked, this, &Tf_morph_simple_re::btn_okClick);
-    connect(btn_cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(btn_const, &QPushButton::clicked, this, [this] {
-        emit ConstantsRequested();
-        ShowConstantsTable();
-    });
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addLayout(ButtonRow({btn_const, btn_ok, btn_cancel}));
+    AddMorphButtons(
+        this, form, [this] { btn_okClick(); }, [this] { emit ConstantsRequested(); });
 
     ChooseEntry(cbx_x_, selected);
     cbx_xChange();
@@ -100,9 +84,7 @@ void Tf_morph_simple_re::btn_okClick() {
     ParamsChangeRequest request = Request();
     if (!PassIssues(this, CheckParamsChangeFields(request)))
         return;
-    ed_a_->setText(ToQt(CoefficientText(request.a)));
-    ed_b_->setText(ToQt(CoefficientText(request.b)));
-    ed_c_->setText(ToQt(CoefficientText(request.c)));
+    TidyCoefficients({ed_a_, ed_b_, ed_c_});
     accept();
 }
 
