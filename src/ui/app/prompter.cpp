@@ -10,41 +10,65 @@ namespace mirax::ui {
 
 namespace {
 
+// Gives the keyboard back to the window a modal box belonged to. Window managers do this
+// themselves; without one (a kiosk session, a virtual display) no window would be active
+// after the box closed and the program's shortcuts would stop working.
+void ReturnFocus(QWidget* parent) {
+    if (QWidget* window = parent ? parent->window() : nullptr) {
+        window->activateWindow();
+    }
+}
+
 class InteractivePrompter final : public Prompter {
-public:
+  public:
     void Message(QWidget* parent, const QString& title, const QString& text) override {
         QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
         box.button(QMessageBox::Ok)->setText("OK");
         box.exec();
+        ReturnFocus(parent);
     }
     bool Question(QWidget* parent, const QString& title, const QString& text) override {
         QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No,
                         parent);
         box.button(QMessageBox::Yes)->setText("&Tak");
         box.button(QMessageBox::No)->setText("&Nie");
-        return box.exec() == QMessageBox::Yes;
+        const bool yes = box.exec() == QMessageBox::Yes;
+        ReturnFocus(parent);
+        return yes;
     }
-    Answer QuestionWithCancel(QWidget* parent, const QString& title,
-                              const QString& text) override {
+    Answer QuestionWithCancel(QWidget* parent, const QString& title, const QString& text) override {
         QMessageBox box(QMessageBox::Question, title, text,
                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
         box.button(QMessageBox::Yes)->setText("&Tak");
         box.button(QMessageBox::No)->setText("&Nie");
         box.button(QMessageBox::Cancel)->setText("&Anuluj");
         int result = box.exec();
-        if (result == QMessageBox::Yes) return Answer::kYes;
-        if (result == QMessageBox::No) return Answer::kNo;
+        ReturnFocus(parent);
+        if (result == QMessageBox::Yes)
+            return Answer::kYes;
+        if (result == QMessageBox::No)
+            return Answer::kNo;
         return Answer::kCancel;
     }
     QString OpenFileName(QWidget* parent, const QString& title, const QString& filter,
                          QString* selected_filter) override {
-        return QFileDialog::getOpenFileName(parent, title, QString(), filter, selected_filter);
+        QString name =
+            QFileDialog::getOpenFileName(parent, title, QString(), filter, selected_filter);
+        ReturnFocus(parent);
+        return name;
     }
     QString SaveFileName(QWidget* parent, const QString& title, const QString& proposed,
                          const QString& filter, QString* selected_filter) override {
-        return QFileDialog::getSaveFileName(parent, title, proposed, filter, selected_filter);
+        QString name =
+            QFileDialog::getSaveFileName(parent, title, proposed, filter, selected_filter);
+        ReturnFocus(parent);
+        return name;
     }
-    int RunDialog(QDialog* dialog) override { return dialog->exec(); }
+    int RunDialog(QDialog* dialog) override {
+        const int result = dialog->exec();
+        ReturnFocus(dialog->parentWidget());
+        return result;
+    }
 };
 
 InteractivePrompter& Interactive() {
@@ -56,8 +80,12 @@ Prompter* installed = nullptr;
 
 }  // namespace
 
-Prompter& Prompter::Current() { return installed ? *installed : Interactive(); }
+Prompter& Prompter::Current() {
+    return installed ? *installed : Interactive();
+}
 
-void Prompter::Install(Prompter* prompter) { installed = prompter; }
+void Prompter::Install(Prompter* prompter) {
+    installed = prompter;
+}
 
 }  // namespace mirax::ui
