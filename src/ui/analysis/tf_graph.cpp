@@ -7,6 +7,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "analysis/analysis_toolbar.h"
 #include "analysis/graph_settings.h"
 #include "analysis/picture_names.h"
 #include "analysis/tf_mousepos.h"
@@ -24,14 +25,6 @@ namespace {
 
 QString Text(const std::string& text) {
     return QString::fromStdString(text);
-}
-
-QToolButton* NewToolButton(const char* name, const char* caption, const QIcon& icon) {
-    auto* button = new QToolButton;
-    button->setObjectName(name);
-    button->setText(QString::fromUtf8(caption));
-    button->setIcon(icon);
-    return button;
 }
 
 }  // namespace
@@ -70,19 +63,14 @@ Tf_graph::Tf_graph(QWidget* owner, const TXYData& data, const TConfig& settings)
 Tf_graph::~Tf_graph() = default;
 
 void Tf_graph::BuildToolbar() {
-    auto* tools = new QToolBar(QString::fromUtf8("Narzędzia wykresu"));
-    tools->setObjectName("tb_tools");
-    // Small glyphs leave the 130-pixel buttons room for their whole captions.
-    tools->setIconSize(QSize(16, 16));
-    QToolButton* lin = NewToolButton("btn_reg_lin", "Regresja &liniowa",
-                                     GlyphIcon(Glyph::kRegLine));
-    QToolButton* quadr = NewToolButton("btn_reg_quadr", "Regr. &kwadratowa",
-                                       GlyphIcon(Glyph::kRegParabola));
-    QToolButton* config = NewToolButton("btn_config", "K&onfiguracja",
-                                        GlyphIcon(Glyph::kSettings));
+    QToolBar* tools = NewToolsBar(QString::fromUtf8("Narzędzia wykresu"));
+    QToolButton* lin =
+        NewToolButton("btn_reg_lin", "Regresja &liniowa", GlyphIcon(Glyph::kRegLine));
+    QToolButton* quadr =
+        NewToolButton("btn_reg_quadr", "Regr. &kwadratowa", GlyphIcon(Glyph::kRegParabola));
+    QToolButton* config = NewToolButton("btn_config", "K&onfiguracja", GlyphIcon(Glyph::kSettings));
     config->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    btn_delreg_ = NewToolButton("btn_delreg", "Usuń linię regresji",
-                                GlyphIcon(Glyph::kDeleteLine));
+    btn_delreg_ = NewToolButton("btn_delreg", "Usuń linię regresji", GlyphIcon(Glyph::kDeleteLine));
     connect(lin, &QToolButton::clicked, this, &Tf_graph::mnu_reg_linClick);
     connect(quadr, &QToolButton::clicked, this, &Tf_graph::mnu_reg_quadrClick);
     connect(config, &QToolButton::clicked, this, &Tf_graph::btn_configClick);
@@ -93,14 +81,8 @@ void Tf_graph::BuildToolbar() {
     btn_delreg_action_ = tools->addWidget(btn_delreg_);
     btn_delreg_action_->setObjectName("btn_delreg_action");
     btn_delreg_action_->setVisible(false);
-    auto* pm_toggle = new QMenu(tools);
-    pm_toggle->setObjectName("pm_toggle");
-    QAction* mnu_toggle = pm_toggle->addAction(QString());
-    mnu_toggle->setObjectName("mnu_toggle");
+    QAction* mnu_toggle = AddToggleMenu(tools);
     connect(mnu_toggle, &QAction::triggered, this, &Tf_graph::mnu_toggleClick);
-    tools->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(tools, &QToolBar::customContextMenuRequested, pm_toggle,
-            [tools, pm_toggle](const QPoint& at) { pm_toggle->popup(tools->mapToGlobal(at)); });
     toggle_ = std::make_unique<ToolbarToggle>(std::vector<QToolButton*>{lin, quadr, btn_delreg_},
                                               mnu_toggle);
     addToolBar(Qt::TopToolBarArea, tools);

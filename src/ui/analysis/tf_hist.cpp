@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analysis/analysis_toolbar.h"
 #include "analysis/histogram_painter.h"
 #include "analysis/histogram_view.h"
 #include "analysis/picture_names.h"
@@ -26,14 +27,6 @@ namespace {
 
 QString Text(const std::string& text) {
     return QString::fromStdString(text);
-}
-
-QToolButton* NewToolButton(const char* name, const char* caption, const QIcon& icon) {
-    auto* button = new QToolButton;
-    button->setObjectName(name);
-    button->setText(QString::fromUtf8(caption));
-    button->setIcon(icon);
-    return button;
 }
 
 }  // namespace
@@ -55,16 +48,10 @@ Tf_hist::Tf_hist(QWidget* owner, const TVarData& data, const TConfig& settings)
 Tf_hist::~Tf_hist() = default;
 
 void Tf_hist::BuildToolbars() {
-    auto* tools = new QToolBar(QString::fromUtf8("Narzędzia histogramu"));
-    tools->setObjectName("tb_tools");
-    // Small glyphs leave the 130-pixel buttons room for their whole captions.
-    tools->setIconSize(QSize(16, 16));
-    QToolButton* btn1 = NewToolButton("btn1", "&Statystyka",
-                                      GlyphIcon(Glyph::kStatistics));
-    QToolButton* btn2 =
-        NewToolButton("btn2", "Krzywa &Gaussa", GlyphIcon(Glyph::kGauss));
-    QToolButton* config = NewToolButton("btn_config", "K&onfiguracja",
-                                        GlyphIcon(Glyph::kSettings));
+    QToolBar* tools = NewToolsBar(QString::fromUtf8("Narzędzia histogramu"));
+    QToolButton* btn1 = NewToolButton("btn1", "&Statystyka", GlyphIcon(Glyph::kStatistics));
+    QToolButton* btn2 = NewToolButton("btn2", "Krzywa &Gaussa", GlyphIcon(Glyph::kGauss));
+    QToolButton* config = NewToolButton("btn_config", "K&onfiguracja", GlyphIcon(Glyph::kSettings));
     config->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     connect(btn1, &QToolButton::clicked, this, &Tf_hist::btn1Click);
     connect(btn2, &QToolButton::clicked, this, &Tf_hist::btn2Click);
@@ -72,14 +59,8 @@ void Tf_hist::BuildToolbars() {
     tools->addWidget(btn1);
     tools->addWidget(btn2);
     tools->addWidget(config);
-    auto* pm_toggle = new QMenu(tools);
-    pm_toggle->setObjectName("pm_toggle");
-    QAction* mnu_toggle = pm_toggle->addAction(QString());
-    mnu_toggle->setObjectName("mnu_toggle");
+    QAction* mnu_toggle = AddToggleMenu(tools);
     connect(mnu_toggle, &QAction::triggered, this, &Tf_hist::mnu_toggleClick);
-    tools->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(tools, &QToolBar::customContextMenuRequested, pm_toggle,
-            [tools, pm_toggle](const QPoint& at) { pm_toggle->popup(tools->mapToGlobal(at)); });
     toggle_ = std::make_unique<ToolbarToggle>(std::vector<QToolButton*>{btn1, btn2}, mnu_toggle);
     addToolBar(Qt::TopToolBarArea, tools);
 
