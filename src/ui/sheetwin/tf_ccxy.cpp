@@ -3,12 +3,12 @@
 
 #include <QComboBox>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "app/prompter.h"
+#include "sheetwin/ok_cancel_row.h"
 
 namespace mirax::ui {
 
@@ -28,16 +28,10 @@ Tf_ccxy::Tf_ccxy(QWidget* parent) : QDialog(parent) {
     form->addRow("Zmienna niezależna:", cbx_x);
     form->addRow("Zmienna zależna:", cbx_y);
     layout->addLayout(form);
-    auto* buttons = new QHBoxLayout;
-    btn_ok = new QPushButton("&OK", this);
-    btn_ok->setDefault(true);
-    btn_cancel = new QPushButton("&Anuluj", this);
-    buttons->addStretch();
-    buttons->addWidget(btn_ok);
-    buttons->addWidget(btn_cancel);
-    layout->addLayout(buttons);
+    OkCancelButtons buttons = AddOkCancelRow(this, layout);
+    btn_ok = buttons.ok;
+    btn_cancel = buttons.cancel;
     connect(btn_ok, &QPushButton::clicked, this, &Tf_ccxy::btn_okClick);
-    connect(btn_cancel, &QPushButton::clicked, this, &QDialog::reject);
     resize(420, sizeHint().height());
 }
 

@@ -1,13 +1,13 @@
 // Tf_getname: "&OK" accepts only a non-empty name.
 #include "sheetwin/tf_getname.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "app/prompter.h"
+#include "sheetwin/ok_cancel_row.h"
 
 namespace mirax::ui {
 
@@ -18,16 +18,10 @@ Tf_getname::Tf_getname(int column, QWidget* parent) : QDialog(parent) {
     ed = new QLineEdit(this);
     layout->addWidget(lab);
     layout->addWidget(ed);
-    auto* buttons = new QHBoxLayout;
-    btn_ok = new QPushButton("&OK", this);
-    btn_ok->setDefault(true);
-    btn_cancel = new QPushButton("&Anuluj", this);
-    buttons->addStretch();
-    buttons->addWidget(btn_ok);
-    buttons->addWidget(btn_cancel);
-    layout->addLayout(buttons);
+    OkCancelButtons buttons = AddOkCancelRow(this, layout);
+    btn_ok = buttons.ok;
+    btn_cancel = buttons.cancel;
     connect(btn_ok, &QPushButton::clicked, this, &Tf_getname::btn_okClick);
-    connect(btn_cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 QString Tf_getname::Name() const {
