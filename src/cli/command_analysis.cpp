@@ -2,10 +2,10 @@
 #include <cstdio>
 #include <string>
 
-#include "analysis/collect.h"
 #include "analysis/regression.h"
 #include "analysis/var_stats.h"
 #include "cli_host.h"
+#include "command_data.h"
 #include "commands.h"
 
 namespace mirax::cli {
@@ -22,26 +22,21 @@ void PrintReport(const std::string& report) {
 
 int RunStats(const Options& options) {
     const TConfig settings = SettingsOf(options);
-    CliHost host(settings, options);
-    if (!host.Load(options.files[0]))
+    LoadedData<TVarData> column = LoadColumn(settings, options);
+    if (!column.loaded)
         return 1;
-    std::optional<TVarData> data =
-        CollectColumn(host.Sheet(), *options.column, HistogramTitle(host.Caption(), 1));
     // An empty or missing column is refused by the summary itself, with its own message.
-    TVarStats stats(settings, data ? *data : TVarData{});
+    TVarStats stats(settings, column.data);
     PrintReport(stats.Report());
     return 0;
 }
 
 int RunFit(const Options& options) {
     const TConfig settings = SettingsOf(options);
-    CliHost host(settings, options);
-    if (!host.Load(options.files[0]))
+    const LoadedData<TXYData> loaded = LoadPairs(settings, options);
+    if (!loaded.loaded)
         return 1;
-    // Columns of different lengths: the question is answered "Tak", the pairs are cut.
-    std::optional<TXYData> data =
-        CollectPairs(host.Sheet(), *options.x, *options.y, GraphTitle(host.Caption(), 1));
-    const TXYData pairs = data ? *data : TXYData{};
+    const TXYData& pairs = loaded.data;
     if (options.parabola) {
         TParabolaFit fit = FitParabola(pairs);
         if (!fit.ok) {

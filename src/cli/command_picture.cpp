@@ -1,8 +1,8 @@
 // mirax-cli histogram and graph: pictures of a column or of two columns of a data file.
 #include <string>
 
-#include "analysis/collect.h"
 #include "cli_host.h"
+#include "command_data.h"
 #include "commands.h"
 
 #ifdef MIRAX_CLI_PICTURES
@@ -15,14 +15,12 @@ namespace mirax::cli {
 
 int RunHistogramPicture(const Options& options) {
     const TConfig settings = SettingsOf(options);
-    CliHost host(settings, options);
-    if (!host.Load(options.files[0]))
+    LoadedData<TVarData> column = LoadColumn(settings, options);
+    if (!column.loaded)
         return 1;
-    std::optional<TVarData> data =
-        CollectColumn(host.Sheet(), *options.column, HistogramTitle(host.Caption(), 1));
     std::string error;
-    if (!ui::WriteHistogramPicture(data ? *data : TVarData{}, settings, options.bins.value_or(10),
-                                   options.width, options.height, *options.out, error)) {
+    if (!ui::WriteHistogramPicture(column.data, settings, options.bins.value_or(10), options.width,
+                                   options.height, *options.out, error)) {
         PrintError(error);
         return 1;
     }
@@ -31,17 +29,15 @@ int RunHistogramPicture(const Options& options) {
 
 int RunGraphPicture(const Options& options) {
     const TConfig settings = SettingsOf(options);
-    CliHost host(settings, options);
-    if (!host.Load(options.files[0]))
+    LoadedData<TXYData> pairs = LoadPairs(settings, options);
+    if (!pairs.loaded)
         return 1;
-    std::optional<TXYData> data =
-        CollectPairs(host.Sheet(), *options.x, *options.y, GraphTitle(host.Caption(), 1));
     const ui::PictureCurve curve = options.curve == "line"       ? ui::PictureCurve::kLine
                                    : options.curve == "parabola" ? ui::PictureCurve::kParabola
                                                                  : ui::PictureCurve::kNone;
     std::string error;
-    if (!ui::WriteGraphPicture(data ? *data : TXYData{}, settings, curve, options.width,
-                               options.height, *options.out, error)) {
+    if (!ui::WriteGraphPicture(pairs.data, settings, curve, options.width, options.height,
+                               *options.out, error)) {
         PrintError(error);
         return 1;
     }
