@@ -1,58 +1,27 @@
-// A SheetHost without a window for the fuzz targets, and the load of fuzzed bytes as a file.
+// The fuzz targets' sheet host, and the load of fuzzed bytes as a file.
 #pragma once
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <memory>
+#include <optional>
 #include <string>
 
 #include "error.h"
 #include "io/delimited_preview.h"
+#include "io/memory_sheet_host.h"
 #include "io/sheet_file.h"
-#include "io/sheet_host.h"
-#include "sheet/transformations.h"
 
 namespace mirax::fuzz {
 
-class FuzzSheetHost final : public SheetHost {
-public:
-    FuzzSheetHost(const TConfig& settings, int depth, const std::string& wizard_bytes)
-        : settings_(settings), sheet_(std::make_unique<TDataSheet>(settings)), depth_(depth),
-          wizard_bytes_(wizard_bytes) {
-        for (int c = 1; c < sheet_->ColCount(); ++c) {
-            sheet_->SetHeader(c, kHeaderTitle, HeaderText(*sheet_, c));
-            sheet_->SetHeader(c, kHeaderFormat, settings_.format);
-        }
-    }
-
-    TDataSheet& Sheet() override { return *sheet_; }
-    const TConfig& Settings() const override { return settings_; }
-    void ApplyConfig(const TConfig& settings) override {
-        settings_ = settings;
-        sheet_->Resize(settings_);
-        for (int c = 1; c < sheet_->ColCount(); ++c) {
-            if (sheet_->HasData(c)) continue;
-            sheet_->SetHeader(c, kHeaderTitle, HeaderText(*sheet_, c));
-            sheet_->SetHeader(c, kHeaderFormat, settings_.format);
-        }
-    }
-    std::string Caption() const override { return caption_; }
-    void SetCaption(const std::string& caption) override { caption_ = caption; }
-    std::string Comment() const override { return comment_; }
-    void SetComment(const std::string& comment) override { comment_ = comment; }
-
-    // One larger sheet must hold the file: a chain of growths would be a fault.
-    void OpenInLargerSheet(const TConfig& settings, const std::string& path) override {
-        if (depth_ >= 2) __builtin_trap();
-        FuzzSheetHost larger(settings, depth_ + 1, wizard_bytes_);
-        try {
-            LoadSheetFile(larger, path);
-        } catch (const Error&) {
-        }
-    }
+// The windowless host of mirax-cli, answering the import wizard from the input's bytes.
+class FuzzSheetHost final : public MemorySheetHost {
+  public:
+    FuzzSheetHost(const TConfig& settings, const std::string& wizard_bytes)
+        : MemorySheetHost(settings), wizard_bytes_(wizard_bytes) {}
 
     // Ranges picked by the first bytes of the input, inside the preview.
     std::optional<ImportRanges> RunImportWizard(const DelimitedPreview& preview) override {
@@ -72,16 +41,8 @@ public:
         }
         return ranges;
     }
-    bool NameColumns() override { return true; }
-    void ShowDescription() override {}
-    void ShowMessage(const std::string&, const std::string&) override {}
 
-private:
-    TConfig settings_;
-    std::unique_ptr<TDataSheet> sheet_;
-    std::string caption_;
-    std::string comment_;
-    int depth_;
+  private:
     std::string wizard_bytes_;
 };
 
@@ -101,11 +62,15 @@ inline void LoadFuzzedFile(const std::uint8_t* data, std::size_t size, const cha
     TConfig settings;
     settings.colcount = 8;
     settings.rowcount = 40;
-    FuzzSheetHost host(settings, 0, wizard);
+    FuzzSheetHost host(settings, wizard);
+    int larger_sheets = 0;
     try {
-        LoadSheetFile(host, path);
+        host.LoadFollowingGrowth(path, &larger_sheets);
     } catch (const Error&) {
     }
+    // One larger sheet must hold the file: a chain of growths would be a fault.
+    if (larger_sheets > 2)
+        __builtin_trap();
 }
 
 }  // namespace mirax::fuzz

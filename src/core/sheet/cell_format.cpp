@@ -104,34 +104,6 @@ std::size_t IntegerTextLength(double value) {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// A plain decimal text whose value the format's rounding cannot change: no blanks, no
-// exponent, at most `decimals` decimals and at most 15 significant digits.
-bool IsAlreadyRounded(std::string_view text, int decimals) {
-    std::size_t i = 0;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
-    int significant = 0;
-    bool seen_nonzero = false;
-    bool any_digit = false;
-    bool nonzero = false;
-    int fraction_digits = -1;
-    for (; i < text.size(); ++i) {
-        char c = text[i];
-        if (IsDigit(c)) {
-            any_digit = true;
-            if (c != '0') seen_nonzero = nonzero = true;
-            if (seen_nonzero) ++significant;
-            if (fraction_digits >= 0) ++fraction_digits;
-        } else if ((c == '.' || c == ',') && fraction_digits < 0) {
-            fraction_digits = 0;
-        } else {
-            return false;
-        }
-    }
-    // A negative zero must come back as 0, as the rounding route gives it.
-    if (!nonzero && !text.empty() && text[0] == '-') return false;
-    return any_digit && significant <= kSignificantDigits && fraction_digits <= decimals;
-}
-
 // The value of RoundToDecimals(magnitude, decimals) read back as a double, without building
 // the text: the route every stored cell value takes, so it must be cheap.
 double RoundedMagnitude(double magnitude, int decimals) {
@@ -370,7 +342,6 @@ std::string FormatCell(double value, std::string_view format) {
 
 double ParseCell(std::string_view text, const CellFormat& f) {
     if (f.unrounded) return PointTextToFloat(text);
-    if (IsAlreadyRounded(text, f.decimals)) return PointTextToFloat(text);
     double plain = 0.0;
     if (RoundPlainText(text, std::max(f.decimals, 0), plain)) return plain;
     double value = PointTextToFloat(text);

@@ -6,9 +6,9 @@
 #include "dialogs/tf_ccxs.h"
 #include "dialogs/tf_gen.h"
 #include "dialogs/tf_progress.h"
+#include "sheet/clearing.h"
 #include "sheet/generation.h"
-#include "sheet/shell_sort.h"
-#include "sheet/transformations.h"
+#include "sheet/sorting.h"
 #include "sheetwin/tf_ccx.h"
 #include "sheetwin/tf_grid.h"
 
@@ -77,57 +77,29 @@ void Tf_grid::mnu_generationClick() {
 void Tf_grid::mnu_sortClick() {
     if (!NameColumns())
         return;
-    std::vector<int> columns;
-    for (int c : ColumnsWithData()) {
-        if (sheet_->GetKind(c) == 0)
-            columns.push_back(c);
-    }
+    const std::vector<int> columns = SortableColumns(*sheet_);
     if (columns.empty())
         return;
     std::optional<SortChoice> choice = Tf_ccxs::Run(this, *sheet_, columns);
     if (!choice)
         return;
-    int key = choice->key;
-    int n = sheet_->DataLength(key);
-    std::vector<double> keys(n);
-    std::vector<std::uint8_t> flags(n);
-    std::vector<std::vector<double>> carried(choice->carried.size(), std::vector<double>(n));
-    for (int r = 0; r < n; ++r) {
-        keys[r] = sheet_->GetValue(key, r);
-        flags[r] = sheet_->IsRowActive(r) ? 1 : 0;
-        for (std::size_t k = 0; k < carried.size(); ++k) {
-            carried[k][r] = sheet_->GetValue(choice->carried[k], r);
-        }
-    }
-    ShellSortWithFlags(keys, flags, carried);
-    for (int r = 0; r < n; ++r) {
-        sheet_->SetValue(key, r, keys[r]);
-        sheet_->SetRowActive(r, flags[r] != 0);
-        PropagateChange(*sheet_, key, r, true);
-        for (std::size_t k = 0; k < carried.size(); ++k) {
-            sheet_->SetValue(choice->carried[k], r, carried[k][r]);
-            PropagateChange(*sheet_, choice->carried[k], r, true);
-        }
-    }
+    SortColumns(*sheet_, choice->key, choice->carried);
 }
 
 void Tf_grid::mnu_clearClick() {
     if (!NameColumns())
         return;
-    std::vector<int> columns;
-    for (int c = 1; c < sheet_->ColCount(); ++c) {
-        if (sheet_->HasData(c) || !sheet_->Name(c).empty() || !sheet_->Unit(c).empty()) {
-            columns.push_back(c);
-        }
-    }
+    const std::vector<int> columns = ClearableColumns(*sheet_);
     if (columns.empty())
         return;
-    Tf_ccx dialog("Czyszczenie kolumn", " wyczyścić", this);
+    Tf_ccx dialog(kClearCaption, kClearVerb, this);
     dialog.SetItems(NamesOf(columns));
     if (Prompter::Current().RunDialog(&dialog) != QDialog::Accepted)
         return;
+    std::vector<int> chosen;
     for (int index : dialog.SelectedIndices())
-        ClearColumnCommand(columns[index]);
+        chosen.push_back(columns[static_cast<std::size_t>(index)]);
+    ClearColumns(*sheet_, chosen, settings_.format);
 }
 
 }  // namespace mirax::ui

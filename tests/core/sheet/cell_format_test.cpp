@@ -53,11 +53,6 @@ TEST(CellFormatTest, PatternFormatterShowsRequiredAndOptionalDigits) {
     EXPECT_EQ(FormatCell(1.5, "@#0,000"), "1.500");
 }
 
-}  // namespace
-}  // namespace mirax
-
-namespace mirax {
-namespace {
 
 TEST(CellFormatTest, TypedTextsRoundLikeTheirNumbers) {
     std::mt19937_64 random(11);
@@ -79,11 +74,6 @@ TEST(CellFormatTest, TypedTextsRoundLikeTheirNumbers) {
     EXPECT_FALSE(std::signbit(ParseCell("-0,004", "####.##")));
 }
 
-}  // namespace
-}  // namespace mirax
-
-namespace mirax {
-namespace {
 
 TEST(CellFormatTest, StoredValueOfANumberIsItsTextParsed) {
     std::mt19937_64 random(5);

@@ -180,11 +180,6 @@ TEST(DataSheetTest, HugeEmptySheetAllocatesNothingPerCell) {
     EXPECT_EQ(sheet.DataLength(999), 0);
 }
 
-}  // namespace
-}  // namespace mirax
-
-namespace mirax {
-namespace {
 
 TEST(DataSheetTest, ReapplyingAFormatEqualsRewritingTheShownText) {
     std::mt19937_64 random(3);
