@@ -1,4 +1,4 @@
-// SheetGridView: Enter, Up and Down at the grid's edges.
+// SheetGridView: Enter, F2, Up and Down at the grid's edges.
 #include "ui/sheetwin/sheet_grid_view.h"
 
 #include <QHeaderView>
@@ -9,9 +9,25 @@
 
 namespace mirax::ui {
 
+namespace {
+
+bool IsPlainF2(const QKeyEvent* key) {
+    return key->key() == Qt::Key_F2 && key->modifiers() == Qt::NoModifier;
+}
+
+}  // namespace
+
 bool SheetCellDelegate::eventFilter(QObject* editor, QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride && IsPlainF2(static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
+        if (IsPlainF2(key)) {
+            typed_edit_ = false;
+            return true;
+        }
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             auto* widget = qobject_cast<QWidget*>(editor);
             emit commitData(widget);
@@ -87,7 +103,27 @@ void SheetGridView::mousePressEvent(QMouseEvent* event) {
     QTableView::mousePressEvent(event);
 }
 
+bool SheetGridView::CurrentCellEditable() const {
+    const QModelIndex current = currentIndex();
+    return current.isValid() && (current.flags() & Qt::ItemIsEditable);
+}
+
+bool SheetGridView::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride && IsPlainF2(static_cast<QKeyEvent*>(event)) &&
+        state() != EditingState && CurrentCellEditable()) {
+        event->accept();
+        return true;
+    }
+    return QTableView::event(event);
+}
+
 void SheetGridView::keyPressEvent(QKeyEvent* event) {
+    if (IsPlainF2(event) && state() != EditingState && CurrentCellEditable()) {
+        // QAbstractItemView edits on F2 only on some platforms; here it always does.
+        if (!edit(currentIndex(), EditKeyPressed, event))
+            event->ignore();
+        return;
+    }
     QModelIndex current = currentIndex();
     if (current.isValid() && model() && event->modifiers() == Qt::NoModifier) {
         // The cursor moves on past the last row shown of a sheet that has more.

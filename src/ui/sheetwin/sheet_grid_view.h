@@ -22,6 +22,7 @@ class SheetCellDelegate : public QStyledItemDelegate {
     void ArrowPressed(int key);
 
   protected:
+    // F2 in a typed edit turns it into an in-cell edit instead of reaching the window's shortcut.
     bool eventFilter(QObject* editor, QEvent* event) override;
 
   private:
@@ -50,6 +51,8 @@ class SheetGridView : public QTableView {
     void CellSelected(int column, int row);
 
   protected:
+    // F2 on a cell that can be edited edits it in place; elsewhere it stays the window's shortcut.
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     // A click on a cell that cannot be chosen (a derived one) leaves no cell chosen.
     void mousePressEvent(QMouseEvent* event) override;
@@ -59,6 +62,8 @@ class SheetGridView : public QTableView {
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 
   private:
+    bool CurrentCellEditable() const;
+
     bool enter_moves_down_ = false;
 };
 

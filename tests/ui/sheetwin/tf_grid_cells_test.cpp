@@ -4,12 +4,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "core/sheet/undo_history.h"
 #include "support/shell_test_prompter.h"
 #include "ui/app/tf_main.h"
+#include "ui/dialogs/tf_comment.h"
 #include "ui/sheetwin/sheet_grid_view.h"
 #include "ui/sheetwin/tf_grid.h"
 
@@ -153,6 +155,71 @@ TEST_F(TfGridCellsTest, ArrowsEndATypedEditAndMoveButMoveTheCaretInACellEdit) {
     ASSERT_TRUE(editing(1, 0));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
     EXPECT_TRUE(editing(1, 0));
+}
+
+TEST_F(TfGridCellsTest, F2EditsAnEditableCellInPlaceAndElseDescribesTheSheet) {
+    Type(1, 0, "12.5");
+    Choose(1, 0);
+    QTest::keyClick(grid->sg2, Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(), "12.50");
+    // The arrows move the caret: the digit goes in the middle of the number.
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(editor, Qt::Key_Left);
+    QTest::keyClick(editor, Qt::Key_3);
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(Shown(1, 0), "132.50");
+    QTest::keyClick(grid->sg2, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Shown(1, 0), "12.50");
+
+    // F2 while typing into a cell turns the typing into an in-cell edit.
+    Choose(2, 0);
+    QTest::keyClick(grid->sg2, Qt::Key_4);
+    editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_2);
+    QTest::keyClick(editor, Qt::Key_F2);
+    ASSERT_EQ(QApplication::focusWidget(), editor);
+    QTest::keyClick(editor, Qt::Key_Left);
+    QTest::keyClick(editor, Qt::Key_Period);
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(Shown(2, 0), "4.20");
+
+    // A header cell is edited in place too.
+    const QModelIndex name = grid->sg1->model()->index(kHeaderName, 1);
+    grid->sg1->model()->setData(name, "xy", Qt::EditRole);
+    grid->sg1->setFocus();
+    grid->sg1->setCurrentIndex(name);
+    QTest::keyClick(grid->sg1, Qt::Key_F2);
+    editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_Left);
+    QTest::keyClick(editor, Qt::Key_Z);
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(grid->Sheet().Name(1), "xzy");
+
+    // No cell to edit, whether one made derived under the cursor or none at all: F2 describes
+    // the sheet.
+    grid->sg2->setFocus();
+    Choose(3, 0);
+    grid->Sheet().SetRecord(3, {1});
+    QStringList asked;
+    auto describe = [&](QDialog* dialog) {
+        if (qobject_cast<Tf_comment*>(dialog))
+            asked << dialog->windowTitle();
+    };
+    prompter.on_dialog.push_back(describe);
+    QTest::keyClick(grid->sg2, Qt::Key_F2);
+    // The closed dialog leaves no window active offscreen, where a desktop would return it.
+    main->activateWindow();
+    grid->sg2->setFocus();
+    QApplication::processEvents();
+    grid->sg2->ForgetCurrentCell();
+    prompter.on_dialog.push_back(describe);
+    QTest::keyClick(grid->sg2, Qt::Key_F2);
+    EXPECT_EQ(asked, QStringList({"Opis danych", "Opis danych"}));
+    EXPECT_EQ(grid->sg2->indexWidget(grid->sg2->model()->index(0, 3)), nullptr);
 }
 
 }  // namespace
