@@ -168,7 +168,10 @@ class Monkey:
             self.record("start with " + os.path.basename(argv[-1]))
         else:
             self.record("start")
+        # Recovery copies of the runs it kills stay in its own folder, never the user's; the
+        # next start then offers them, which the monkey works like any dialog.
         env = dict(os.environ, DISPLAY=self.display, QT_QPA_PLATFORM="xcb",
+                   XDG_DATA_HOME=os.path.join(self.work, "data"),
                    PATH=self.bin + os.pathsep + os.environ.get("PATH", ""),
                    ASAN_OPTIONS="halt_on_error=1:detect_leaks=0:allocator_may_return_null=1:"
                                 "log_path=" + os.path.join(self.sanitizer_dir, "asan"),

@@ -127,6 +127,11 @@ void FlushFolder(const std::string& folder) {
         fsync(directory.Descriptor());
 }
 
+OpenFile OpenForLocking(const std::string& path, bool create) {
+    const int flags = O_RDWR | O_CLOEXEC | O_NOFOLLOW | (create ? O_CREAT : 0);
+    return OpenFile(open(path.c_str(), flags, 0600));
+}
+
 bool LockExclusive(const OpenFile& file, bool wait) {
     for (;;) {
         if (flock(file.Descriptor(), LOCK_EX | (wait ? 0 : LOCK_NB)) == 0)

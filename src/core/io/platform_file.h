@@ -51,6 +51,10 @@ bool FlushToDevice(const OpenFile& file);
 // Flushes a folder's entries (a rename in it) to the device; harmless where unsupported.
 void FlushFolder(const std::string& folder);
 
+// Opens `path` for reading and writing, to hold a lock on it: created (readable by its owner
+// only) when `create` is set, otherwise only an existing file. A link is not followed.
+OpenFile OpenForLocking(const std::string& path, bool create);
+
 // An exclusive lock between processes on the open file, held until it is closed.
 // `wait`: block until it is free; otherwise false at once when another process holds it.
 bool LockExclusive(const OpenFile& file, bool wait);

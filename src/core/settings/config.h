@@ -23,6 +23,9 @@ struct TConfig {
     bool csv_datafirst = false;
     bool csv_allcols = true;
     bool copy_comma = false;  // copied cells with a decimal comma (Polish spreadsheets)
+    // A changed sheet is copied for crash recovery at most this many seconds after its last
+    // change; 0 takes no copies.
+    std::int32_t recovery_seconds = 120;
     std::uint32_t cl_active = 16777215;
     std::uint32_t cl_deactive = 12632256;
     std::uint32_t cl_selected_cell = 12315561;

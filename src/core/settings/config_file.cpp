@@ -45,6 +45,7 @@ const Key kKeys[] = {
     {"grid", "csv_allcols", &TConfig::csv_allcols},
     {"grid", "copy_comma", &TConfig::copy_comma},
     {"grid", "min_col_size", &TConfig::min_col_size},
+    {"grid", "recovery_seconds", &TConfig::recovery_seconds},
     {"graph", "graph_top_margin", &TConfig::graph_top_margin},
     {"graph", "graph_bottom_margin", &TConfig::graph_bottom_margin},
     {"graph", "graph_left_margin", &TConfig::graph_left_margin},

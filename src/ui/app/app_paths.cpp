@@ -49,7 +49,11 @@ AppPaths DefaultAppPaths() {
     QString config_dir = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
     QDir().mkpath(config_dir);
     const QString program_dir = QCoreApplication::applicationDirPath();
-    return ResolveAppPaths(program_dir, config_dir, DataFolders(program_dir));
+    AppPaths paths = ResolveAppPaths(program_dir, config_dir, DataFolders(program_dir));
+    const QString data_dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (!data_dir.isEmpty())
+        paths.recovery = QDir(data_dir).filePath("recovery");
+    return paths;
 }
 
 }  // namespace mirax::ui

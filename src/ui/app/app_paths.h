@@ -10,6 +10,8 @@ struct AppPaths {
     QString ini;        // mirax.ini
     QString help;       // mirax.pdf
     QString constants;  // const.txt
+    // The per-user folder of the crash-recovery copies; "" takes none.
+    QString recovery;
 };
 
 // Portable use first: a file beside the program is used when it exists, and the settings file
@@ -26,7 +28,8 @@ AppPaths ResolveAppPaths(const QString& program_dir, const QString& config_dir,
 QStringList DataFolders(const QString& program_dir);
 
 // The same for this program: its own folder, QStandardPaths::AppConfigLocation and
-// DataFolders of its own folder.
+// DataFolders of its own folder; the recovery copies in "recovery" of the user's data folder
+// (QStandardPaths::AppDataLocation), wherever the settings are kept.
 AppPaths DefaultAppPaths();
 
 }  // namespace mirax::ui

@@ -31,6 +31,7 @@
 #include "ui/app/prompter.h"
 #include "ui/app/tf_about.h"
 #include "ui/app/tf_const.h"
+#include "ui/dialogs/tf_recover.h"
 #include "ui/settings/config_commands.h"
 #include "ui/sheetwin/tf_grid.h"
 
@@ -317,14 +318,49 @@ void Tf_main::FormShow() {
         config_ = std::make_unique<TConfig>();
         ShowCommandError(this, error);
     }
+    if (!paths_.recovery.isEmpty())
+        recovery_ = RecoveryStore::Open(paths_.recovery.toStdString());
+    const bool recovered = OfferRecovery();
     if (files_to_open_.isEmpty()) {
-        NewSheet();
+        if (!recovered)
+            NewSheet();
         return;
     }
     for (const QString& file : files_to_open_) {
         Tf_grid* sheet = NewSheet();
         RunCommand(this, [&] { sheet->LoadFile(file); });
     }
+}
+
+bool Tf_main::OfferRecovery() {
+    if (paths_.recovery.isEmpty())
+        return false;
+    AbandonedSheets left(paths_.recovery.toStdString(), recovery_ ? recovery_->Folder() : "");
+    if (left.Sheets().empty())
+        return false;
+    const std::optional<std::vector<bool>> chosen = Tf_recover::Run(this, left.Sheets());
+    if (!chosen)
+        return false;  // "Pomiń": offered again at the next start
+    bool opened = false;
+    for (std::size_t i = 0; i < left.Sheets().size(); ++i) {
+        if (!(*chosen)[i]) {
+            left.Drop(i);
+            continue;
+        }
+        const RecoverableSheet sheet = left.Sheets()[i];
+        TConfig settings = *config_;
+        settings.colcount = std::max(settings.colcount, ClampColCount(sheet.info.colcount));
+        settings.rowcount = std::max(settings.rowcount, ClampRowCount(sheet.info.rowcount));
+        bool recovered = false;
+        RunCommand(this, [&] { recovered = CreateSheetWindow(settings)->OpenRecovered(sheet); });
+        // A copy that did not open stays for another try; one that did is in this run's
+        // folder now (or, without one, only in its window).
+        if (recovered) {
+            left.Drop(i);
+            opened = true;
+        }
+    }
+    return opened;
 }
 
 Tf_grid* Tf_main::CreateSheetWindow(const TConfig& settings) {

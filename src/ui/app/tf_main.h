@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/io/recovery_store.h"
 #include "core/settings/config.h"
 #include "ui/app/app_paths.h"
 
@@ -75,6 +76,10 @@ class Tf_main : public QMainWindow {
     void OpenRecentFile(const QString& path);
     QStringList RecentFiles() const;
 
+    // The recovery folder of this run; null when there is none (no folder given, or it could
+    // not be made).
+    std::shared_ptr<RecoveryStore> Recovery() const { return recovery_; }
+
     QMenu* mnu_file;
     QMenu* mnu_tools;
     QMenu* mnu_window;
@@ -122,10 +127,13 @@ class Tf_main : public QMainWindow {
     void Tile(bool side_by_side);
     void SetRecentFiles(std::vector<std::string> files);
     void ListRecentFiles();
+    // The sheets an earlier run left behind, offered at the start; true when any opened.
+    bool OfferRecovery();
 
     AppPaths paths_;
     QStringList files_to_open_;
     std::unique_ptr<TConfig> config_;
+    std::shared_ptr<RecoveryStore> recovery_;
     std::vector<std::string> recent_files_;
     std::unique_ptr<QPrinter> printer_;
     QMdiArea* mdi_area_;

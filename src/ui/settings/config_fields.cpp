@@ -36,6 +36,8 @@ const std::vector<IntField>& IntFields() {
          [](TConfig& c, std::int64_t v) { Set<&TConfig::colcount>(c, v + 1); }},
         Int<&TConfig::rowcount>("ed_rowcount", "Liczba wierszy:"),
         Int<&TConfig::min_col_size>("ed_min_col_size", "Minimalny rozmiar kolumny:"),
+        Int<&TConfig::recovery_seconds>("ed_recovery_seconds",
+                                        "Kopia zmienionego arkusza po (s, 0 = bez kopii):"),
         Int<&TConfig::graph_right_margin>("ed_graph_right_margin", "Prawy:"),
         Int<&TConfig::graph_bottom_margin>("ed_graph_bottom_margin", "Dolny:"),
         Int<&TConfig::graph_left_margin>("ed_graph_left_margin", "Lewy:"),

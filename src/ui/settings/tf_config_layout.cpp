@@ -105,7 +105,8 @@ QWidget* Tf_config::BuildSheetPage() {
     help->setObjectName("lab_format_help");
     help->setWordWrap(true);
     grid->addWidget(FormGroup(" Kopiowanie zaznaczonych komórek ", {"cb_copy_comma"}), 2, 0, 1, 2);
-    grid->addWidget(help, 3, 0, 1, 2);
+    grid->addWidget(FormGroup(" Odzyskiwanie po awarii ", {"ed_recovery_seconds"}), 3, 0, 1, 2);
+    grid->addWidget(help, 4, 0, 1, 2);
     return page;
 }
 

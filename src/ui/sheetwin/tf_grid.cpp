@@ -22,8 +22,10 @@
 #include "ui/app/error_display.h"
 #include "ui/app/menu_items.h"
 #include "ui/app/tex_background.h"
+#include "ui/app/tf_main.h"
 #include "ui/icons/glyphs.h"
 #include "ui/sheetwin/header_table_model.h"
+#include "ui/sheetwin/recovery_copy.h"
 #include "ui/sheetwin/sheet_grid_view.h"
 #include "ui/sheetwin/sheet_table_model.h"
 
@@ -47,6 +49,8 @@ Tf_grid::Tf_grid(Tf_main* owner, const TConfig& settings, QWidget* parent)
     BuildMenus();
     BuildToolbars();
     BuildPopups();
+    if (owner_ && owner_->Recovery())
+        recovery_ = std::make_unique<RecoveryCopy>(owner_->Recovery(), *this);
     ApplyConfig(settings);
     modified_ = false;
 }
@@ -276,6 +280,8 @@ void Tf_grid::ApplyConfig(const TConfig& settings) {
         TitleColumns(*sheet_, settings_.format, true);
     }
     HistoryChanged();
+    if (recovery_)
+        recovery_->SetInterval(settings_.recovery_seconds);
     ApplyColours();
     if (settings_.tb_short)
         mnu_toggleClick();

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/io/recovery_store.h"
 #include "core/io/sheet_file.h"
 #include "core/io/sheet_host.h"
 #include "core/settings/config.h"
@@ -27,6 +28,7 @@ class QToolButton;
 
 namespace mirax::ui {
 
+class RecoveryCopy;
 class Tf_progress;
 
 class HeaderTableModel;
@@ -75,6 +77,16 @@ class Tf_grid : public QMainWindow, public SheetHost, public SheetObserver, publ
     LoadResult LoadFile(const QString& path);
     // The same for a text already read from `path`: the hand-over from a smaller window.
     LoadResult LoadText(const QString& path, const SheetText& text);
+    // Opens a sheet a crashed or killed program left: its caption and source file as they
+    // were, its switched-off rows kept, marked changed, and copied into this program's own
+    // recovery folder at once. False when its copy could not be read (the message was shown;
+    // the window then closes itself).
+    bool OpenRecovered(const RecoverableSheet& sheet);
+    // The file the sheet was loaded from ("" for a new sheet) and whether it was a native one.
+    const std::string& SourcePath() const { return source_path_; }
+    bool SourceNative() const { return source_native_; }
+    // The crash-recovery copy of this window; null without a recovery folder.
+    RecoveryCopy* Recovery() const { return recovery_.get(); }
 
     // Fits column c of both grids to their texts, at least min_col_size wide.
     void FitColumnWidth(int c);
@@ -261,6 +273,7 @@ class Tf_grid : public QMainWindow, public SheetHost, public SheetObserver, publ
     int popup_row_ = 0;
     QList<QPointer<QWidget>> analysis_windows_;
     AnalysisFollowers followers_;
+    std::unique_ptr<RecoveryCopy> recovery_;
 
     // Changes waiting for the next repaint.
     bool flush_pending_ = false;

@@ -26,6 +26,7 @@
 #include "ui/dialogs/tf_comment.h"
 #include "ui/dialogs/tf_open_wiz.h"
 #include "ui/dialogs/tf_progress.h"
+#include "ui/sheetwin/recovery_copy.h"
 #include "ui/sheetwin/sheet_grid_view.h"
 #include "ui/sheetwin/tf_grid.h"
 
@@ -192,6 +193,8 @@ void Tf_grid::mnu_commentClick() {
     comment_ = edited->comment;
     SetCaption(edited->name);
     modified_ = true;
+    if (recovery_)
+        recovery_->Changed();
 }
 
 void Tf_grid::ShowMessage(const std::string& title, const std::string& text) {
@@ -253,6 +256,8 @@ void Tf_grid::closeEvent(QCloseEvent* event) {
         if (window)
             window->close();
     }
+    if (recovery_)
+        recovery_->Drop();
     event->accept();
 }
 

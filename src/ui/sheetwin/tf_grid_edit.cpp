@@ -17,6 +17,7 @@
 #include "ui/app/error_display.h"
 #include "ui/app/prompter.h"
 #include "ui/sheetwin/header_table_model.h"
+#include "ui/sheetwin/recovery_copy.h"
 #include "ui/sheetwin/sheet_grid_view.h"
 #include "ui/sheetwin/sheet_table_model.h"
 #include "ui/sheetwin/tf_grid.h"
@@ -335,6 +336,8 @@ void Tf_grid::FlushChanges() {
         FitColumnAfterChanges(c);
     if (followers_.Pending())
         followers_.Update(*sheet_);
+    if (recovery_)
+        recovery_->Changed();
 }
 
 }  // namespace mirax::ui

@@ -9,6 +9,7 @@
 #include "ui/app/prompter.h"
 #include "ui/app/tf_main.h"
 #include "ui/sheetwin/file_filters.h"
+#include "ui/sheetwin/recovery_copy.h"
 #include "ui/sheetwin/tf_grid.h"
 
 namespace mirax::ui {
@@ -77,6 +78,25 @@ LoadResult Tf_grid::FinishLoad(LoadResult result, const QString& path, const She
     return result;
 }
 
+bool Tf_grid::OpenRecovered(const RecoverableSheet& sheet) {
+    larger_sheet_.reset();
+    // The window was made as large as the sheet was, so the copy is never handed over; were
+    // it, the copy would stay for the next start rather than open unmarked.
+    const LoadResult result = LoadSheetFile(*this, sheet.data_path);
+    if (result != LoadResult::kLoaded) {
+        CloseQuietly();
+        return false;
+    }
+    SetCaption(sheet.caption);
+    LoadedFrom(sheet.info.source_path, sheet.info.source_native);
+    // Nothing before the recovered state can be taken back, and it is not in any file.
+    sheet_->History().Clear();
+    modified_ = true;
+    if (recovery_)
+        recovery_->Refresh();
+    return true;
+}
+
 void Tf_grid::InNewWindow(Tf_grid* window, const std::function<LoadResult()>& load) {
     // A window made only for the file does not stay behind empty when the file is refused
     // or the load fails (runs out of memory).
@@ -118,6 +138,8 @@ bool Tf_grid::Save() {
         return false;
     modified_ = false;
     sheet_->History().MarkSaved();
+    if (recovery_)
+        recovery_->Drop();
     if (owner_)
         owner_->NoteRecentFile(path);
     return true;

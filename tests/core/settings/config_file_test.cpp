@@ -38,7 +38,7 @@ class ConfigFileTest : public ::testing::Test {
     fs::path dir_;
 };
 
-TEST_F(ConfigFileTest, WithoutAFileEveryFieldIsDefaultAndSavingWritesAll87Keys) {
+TEST_F(ConfigFileTest, WithoutAFileEveryFieldIsDefaultAndSavingWritesAll88Keys) {
     const std::string ini = Path("mirax.ini");
     TConfig loaded = LoadConfig(ini);
     EXPECT_EQ(loaded, TConfig());
@@ -129,7 +129,7 @@ TEST_F(ConfigFileTest, SavingReplacesKeysInPlaceAndKeepsEveryOtherLine) {
     std::vector<std::string> lines;
     for (std::string line; std::getline(saved, line);)
         lines.push_back(line);
-    ASSERT_EQ(lines.size(), 1u + 1 + 17 + 1 + 1 + 40 + 1 + 2 + 1 + 1 + 32);
+    ASSERT_EQ(lines.size(), 1u + 1 + 18 + 1 + 1 + 40 + 1 + 2 + 1 + 1 + 32);
     const std::vector<std::string> head = {"; Mirax settings, edited by hand\r",
                                            "[Grid]\r",
                                            "colcount=41\r",
@@ -140,17 +140,18 @@ TEST_F(ConfigFileTest, SavingReplacesKeysInPlaceAndKeepsEveryOtherLine) {
                                            "tb_short=0\r"};
     EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 8), head);
     EXPECT_EQ(lines[18], "min_col_size=60\r");
-    EXPECT_EQ(lines[19], "\r");
-    EXPECT_EQ(lines[20], "[graph]\r");
-    EXPECT_EQ(lines[21], "graph_x_max=2.5\r");
-    EXPECT_EQ(lines[22], "graph_grid_style=4\r");
-    EXPECT_EQ(lines[23], "graph_top_margin=30\r");
-    EXPECT_EQ(lines[61], "\r");
-    EXPECT_EQ(lines[62], "[printer]\r");
-    EXPECT_EQ(lines[63], "name=Laser\r");
-    EXPECT_EQ(lines[64], "\r");
-    EXPECT_EQ(lines[65], "[hist]\r");
-    EXPECT_EQ(lines[66], "hist_dx_type=0\r");
+    EXPECT_EQ(lines[19], "recovery_seconds=120\r");
+    EXPECT_EQ(lines[20], "\r");
+    EXPECT_EQ(lines[21], "[graph]\r");
+    EXPECT_EQ(lines[22], "graph_x_max=2.5\r");
+    EXPECT_EQ(lines[23], "graph_grid_style=4\r");
+    EXPECT_EQ(lines[24], "graph_top_margin=30\r");
+    EXPECT_EQ(lines[62], "\r");
+    EXPECT_EQ(lines[63], "[printer]\r");
+    EXPECT_EQ(lines[64], "name=Laser\r");
+    EXPECT_EQ(lines[65], "\r");
+    EXPECT_EQ(lines[66], "[hist]\r");
+    EXPECT_EQ(lines[67], "hist_dx_type=0\r");
     EXPECT_EQ(lines.back(), "hist_prn_marg_bottom=0.73\r");
     EXPECT_EQ(LoadConfig(ini), config);
 }
