@@ -107,6 +107,8 @@ QWidget* Tf_config::BuildSheetPage() {
     grid->addWidget(FormGroup(" Kopiowanie zaznaczonych komórek ", {"cb_copy_comma"}), 2, 0, 1, 2);
     grid->addWidget(FormGroup(" Odzyskiwanie po awarii ", {"ed_recovery_seconds"}), 3, 0, 1, 2);
     grid->addWidget(help, 4, 0, 1, 2);
+    // The groups keep their own height; what the page has to spare stays below them.
+    grid->setRowStretch(5, 1);
     return page;
 }
 
