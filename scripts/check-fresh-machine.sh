@@ -57,13 +57,25 @@ fi
 # An X server on this machine for the program that ./run.sh starts; the chroot reaches it
 # through its socket, so that the fresh system holds only what ./run.sh installs. A high
 # display number, and a lock file in the chroot, keep xvfb-run -a in the chroot off it.
+# Two checks started together may pick the same free number: Xvfb's own lock file decides,
+# and the server that loses it ends at once, so the next number is tried.
 display=""
 for n in $(seq 190 240); do
-    [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] || { display=$n; break; }
+    [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] && continue
+    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
+    xvfb=$!
+    for i in $(seq 1 50); do
+        kill -0 "$xvfb" 2>/dev/null || break
+        [ -e "/tmp/.X11-unix/X$n" ] && break
+        sleep 0.1
+    done
+    sleep 0.3
+    if kill -0 "$xvfb" 2>/dev/null; then
+        display=$n
+        break
+    fi
 done
-Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
-xvfb=$!
-for i in $(seq 1 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
+[ -n "$display" ] || { echo "no X server could be started"; exit 1; }
 
 root=""
 mounted=""
