@@ -58,6 +58,10 @@ Tf_main::Tf_main(const AppPaths& paths, const QStringList& files, QWidget* paren
     BuildMenus();
     recent_files_ = LoadRecentFiles(paths_.ini.toStdString());
     ListRecentFiles();
+    // A new run's file dialogs start where the last run left off: in the folder of the file
+    // it last opened or saved.
+    if (!recent_files_.empty())
+        RememberFileFolder(QString::fromStdString(recent_files_.front()));
     connect(mdi_area_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
         MergeChildMenus(window);
         UpdateMenuItems();

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -386,6 +387,19 @@ TEST_F(TfMainTest, RecentFilesHeadTheFileMenuAndAMissingOneIsDropped) {
     EXPECT_EQ(again.Children().size(), 1);
     EXPECT_EQ(recent(again), QStringList({"&1 b&&c.mrx"}));
     EXPECT_EQ(Tf_main(main->Paths(), QStringList()).RecentFiles(), QStringList({b}));
+}
+
+TEST_F(TfMainTest, TheFileDialogsOfANewRunStartInTheFolderOfTheLastRecentFile) {
+    ASSERT_TRUE(QDir(dir.path()).mkpath("pomiary"));
+    const QString last = dir.filePath("pomiary/wahadło.mrx");
+    QFile ini(main->Paths().ini);
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write(
+        ("[recent]\r\nfile1=" + last + "\r\nfile2=" + dir.filePath("inny.mrx") + "\r\n").toUtf8());
+    ini.close();
+    Tf_main started(main->Paths(), QStringList());
+    EXPECT_EQ(LastFileFolder(), dir.filePath("pomiary"));
+    EXPECT_EQ(SaveDialogStart("Dane 1.mrx"), dir.filePath("pomiary/Dane 1.mrx"));
 }
 
 TEST_F(TfMainTest, ActiveSheetMenusJoinBetweenFileAndTools) {
