@@ -364,7 +364,7 @@ int Tf_grid::ColumnWidth(int c) const {
 }
 
 int Tf_grid::TextWidth(const std::string& text) const {
-    return sg2->fontMetrics().horizontalAdvance(QString::fromStdString(text)) + 10;
+    return text_widths_.Of(sg2->font(), text) + 10;
 }
 
 int Tf_grid::ContentWidth(int c) const {

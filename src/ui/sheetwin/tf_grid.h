@@ -20,6 +20,7 @@
 #include "core/sheet/data_sheet.h"
 #include "ui/app/child_document.h"
 #include "ui/sheetwin/analysis_followers.h"
+#include "ui/sheetwin/text_widths.h"
 
 class QAction;
 class QMenu;
@@ -287,6 +288,7 @@ class Tf_grid : public QMainWindow, public SheetHost, public SheetObserver, publ
     std::vector<int> content_width_;
     std::vector<std::vector<int>> changed_rows_;
     std::vector<bool> many_changed_;
+    mutable TextWidths text_widths_;
 };
 
 }  // namespace mirax::ui

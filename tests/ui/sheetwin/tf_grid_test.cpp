@@ -234,6 +234,40 @@ TEST_F(TfGridTest, FittedColumnsAreAtLeastTheMinimumWidth) {
     EXPECT_GT(grid().ColumnWidth(2), 80);
 }
 
+// A loaded file's columns are as wide as their widest text, measured in the grid's font:
+// names with digits and signs, numbers of every length, and a font whose digits differ.
+TEST_F(TfGridTest, LoadedColumnsAreAsWideAsTheirWidestText) {
+    for (const char* family : {"", "Liberation Sans"}) {
+        window.reset();
+        if (*family) {
+            QFont font(family);
+            font.setPointSizeF(QApplication::font().pointSizeF());
+            grid().sg2->setFont(font);
+        }
+        ASSERT_EQ(
+            grid().LoadFile(QString(MIRAX_TEST_DATA) + "/lab/voltaro_numbers_of_every_shape.vlt"),
+            LoadResult::kLoaded);
+        QApplication::processEvents();
+        const QFontMetrics metrics(grid().sg2->font());
+        QAbstractItemModel* header = grid().sg1->model();
+        QAbstractItemModel* data = grid().sg2->model();
+        for (int c = 1; c <= 6; ++c) {
+            int widest = 0;
+            for (int row = 0; row < kHeaderRows; ++row) {
+                widest = std::max(widest, metrics.horizontalAdvance(
+                                              header->data(header->index(row, c)).toString()));
+            }
+            for (int r = 0; r < 3; ++r) {
+                widest = std::max(
+                    widest, metrics.horizontalAdvance(data->data(data->index(r, c)).toString()));
+            }
+            EXPECT_EQ(grid().ColumnWidth(c), std::max(widest + 10, 60)) << family << " " << c;
+            EXPECT_EQ(grid().sg2->columnWidth(c), grid().ColumnWidth(c)) << family << " " << c;
+        }
+        EXPECT_GT(grid().ColumnWidth(1), 60) << family;
+    }
+}
+
 TEST_F(TfGridTest, DeletingARowMovesValuesAndFlagsUp) {
     settings.rowcount = 300;
     for (int r = 0; r < 300; ++r)

@@ -1,0 +1,43 @@
+// The description dialog over a file's long comment: construction, showing and first paint.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <string>
+
+#include "ui/dialogs/tf_comment.h"
+#include "ui_bench_main.h"
+
+namespace {
+
+using mirax::ui::Tf_comment;
+
+// A comment line of `fields` TAB-separated fields of about 11 characters (200,000 make a
+// 2 MB line), as a lab file's comment lines may carry.
+void BM_DescriptionOfAWideLine(benchmark::State& state) {
+    std::string line;
+    for (int i = 0; i < state.range(0); ++i)
+        line += std::to_string(i * 0.37) + "\t";
+    for (auto _ : state) {
+        Tf_comment dialog(nullptr, {"szeroki", line});
+        dialog.show();
+        QApplication::processEvents();
+        auto* memo = dialog.findChild<QPlainTextEdit*>("memo");
+        memo->viewport()->repaint();
+        benchmark::DoNotOptimize(memo);
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_DescriptionOfAWideLine)
+    ->Arg(25'000)
+    ->Arg(50'000)
+    ->Arg(100'000)
+    ->Arg(200'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return RunWindowBenchmarks(argc, argv);
+}
