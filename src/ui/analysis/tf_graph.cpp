@@ -2,13 +2,11 @@
 #include "ui/analysis/tf_graph.h"
 
 #include <qcustomplot.h>
-#include <QLabel>
 #include <QMenu>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QToolBar>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -21,6 +19,7 @@
 #include "draw/qt_text.h"
 #include "draw/xy_graph.h"
 #include "ui/analysis/analysis_toolbar.h"
+#include "ui/analysis/analysis_window.h"
 #include "ui/analysis/picture_names.h"
 #include "ui/analysis/tf_mousepos.h"
 #include "ui/analysis/tf_report.h"
@@ -37,20 +36,8 @@ Tf_graph::Tf_graph(QWidget* owner, const TXYData& xy_data, const TConfig& settin
     : QMainWindow(owner), settings_(settings) {
     setObjectName("Tf_graph");
     setAttribute(Qt::WA_DeleteOnClose);
-    auto* central = new QWidget;
-    auto* layout = new QVBoxLayout(central);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    lab_status_ = new QLabel;
-    lab_status_->setObjectName("lab_status");
-    lab_status_->setWordWrap(true);
-    lab_status_->setMargin(4);
-    lab_status_->setStyleSheet("QLabel { background: #fff3c4; color: #7a3b00; }");
-    lab_status_->hide();
     graph_ = new TxyGraph;
-    layout->addWidget(lab_status_);
-    layout->addWidget(graph_, 1);
-    setCentralWidget(central);
+    lab_status_ = SetCentralWithBanner(this, graph_);
     connect(graph_, &TxyGraph::TooManyPoints, this, &Tf_graph::xygTooManyPoints);
     connect(graph_, &TxyGraph::MouseMoved, this, &Tf_graph::xygMouseMove);
     connect(graph_, &TxyGraph::MousePressed, this, &Tf_graph::xygMouseMove);
@@ -95,8 +82,7 @@ void Tf_graph::SetDataGone(const std::string& why) {
 
 void Tf_graph::ShowStatus(const std::string& text) {
     status_ = text;
-    lab_status_->setText(ToQt(text));
-    lab_status_->setVisible(!text.empty());
+    ShowBanner(lab_status_, text);
     if (open_report_)
         open_report_->SetText(FitText(open_report_kind_));
 }
@@ -492,9 +478,7 @@ bool Tf_graph::Save() {
         return false;
     path = WithPictureExtension(path, GraphSaveFilter(), filter);
     if (!graph_->SavePicture(path)) {
-        Prompter::Current().Message(
-            this, "Problem",
-            QString::fromUtf8("Próba zapisu danych do pliku ") + path + " nie powiodła się.");
+        ReportSaveFailure(this, path);
         return false;
     }
     return true;

@@ -1,13 +1,11 @@
 // The histogram window: toolbars, menu, report, settings, save, copy and print.
 #include "ui/analysis/tf_hist.h"
 
-#include <QLabel>
 #include <QMenu>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QToolBar>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +15,7 @@
 #include "draw/picture_export.h"
 #include "draw/qt_text.h"
 #include "ui/analysis/analysis_toolbar.h"
+#include "ui/analysis/analysis_window.h"
 #include "ui/analysis/histogram_view.h"
 #include "ui/analysis/picture_names.h"
 #include "ui/analysis/tf_report.h"
@@ -38,19 +37,7 @@ Tf_hist::Tf_hist(QWidget* owner, const TVarData& var_data, const TConfig& settin
     setAttribute(Qt::WA_DeleteOnClose);
     bins_slider_ = NewBinSlider();
     histogram_view_ = new HistogramView(stats_.get(), bins_slider_);
-    auto* central = new QWidget;
-    auto* layout = new QVBoxLayout(central);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    lab_status_ = new QLabel;
-    lab_status_->setObjectName("lab_status");
-    lab_status_->setWordWrap(true);
-    lab_status_->setMargin(4);
-    lab_status_->setStyleSheet("QLabel { background: #fff3c4; color: #7a3b00; }");
-    lab_status_->hide();
-    layout->addWidget(lab_status_);
-    layout->addWidget(histogram_view_, 1);
-    setCentralWidget(central);
+    lab_status_ = SetCentralWithBanner(this, histogram_view_);
     BuildToolbars();
     BuildMenu();
     ApplyConfig(settings);
@@ -85,8 +72,7 @@ void Tf_hist::SetDataGone(const std::string& why) {
 
 void Tf_hist::ShowStatus(const std::string& text) {
     status_ = text;
-    lab_status_->setText(ToQt(text));
-    lab_status_->setVisible(!text.empty());
+    ShowBanner(lab_status_, text);
     if (open_report_) {
         open_report_->SetText(ToQt(text.empty() ? stats_->Report() : text));
         open_report_->SetLabBlock(text.empty() ? LabBlock() : QString());
@@ -228,9 +214,7 @@ bool Tf_hist::Save() {
             QPainter painter(&device);
             DrawHistogramInto(stats, painter, size, bins);
         })) {
-        Prompter::Current().Message(
-            this, "Problem",
-            QString::fromUtf8("Próba zapisu danych do pliku ") + path + " nie powiodła się.");
+        ReportSaveFailure(this, path);
         return false;
     }
     return true;

@@ -15,6 +15,7 @@
 
 #include "core/io/file_bytes.h"
 #include "core/io/printout_text.h"
+#include "ui/analysis/analysis_window.h"
 #include "ui/analysis/picture_names.h"
 #include "ui/app/print_job.h"
 #include "ui/app/prompter.h"
@@ -102,9 +103,7 @@ bool Tf_report::btn_saveClick() {
     if (QFileInfo(path).suffix().isEmpty())
         path += ".txt";
     if (!ReplaceFileAtomically(path.toStdString(), Text().toStdString())) {
-        Prompter::Current().Message(
-            this, "Problem",
-            QString::fromUtf8("Próba zapisu danych do pliku ") + path + " nie powiodła się.");
+        ReportSaveFailure(this, path);
         return false;
     }
     return true;
