@@ -1,11 +1,10 @@
 // CliHost.
 #include "cli/cli_host.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 
+#include "cli/terminal.h"
 #include "core/error.h"
 #include "core/io/delimited_text.h"
 
@@ -59,7 +58,7 @@ void CliHost::ShowMessage(const std::string& /*title*/, const std::string& text)
 }
 
 bool CliHost::ReportProgress(const char* title, double done) {
-    static const bool terminal = isatty(STDERR_FILENO) != 0;
+    static const bool terminal = IsTerminal(stderr);
     if (!terminal)
         return true;
     const auto elapsed = std::chrono::steady_clock::now() - started_;

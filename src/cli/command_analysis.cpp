@@ -8,12 +8,14 @@
 #include "cli/cli_host.h"
 #include "cli/command_data.h"
 #include "cli/commands.h"
+#include "cli/terminal.h"
 #include "core/analysis/collect.h"
 #include "core/analysis/lab_stats.h"
 #include "core/analysis/regression.h"
 #include "core/analysis/result_formula.h"
 #include "core/analysis/var_stats.h"
 #include "core/io/constants_file.h"
+#include "core/io/platform_file.h"
 #include "core/sheet/uncertainty.h"
 
 namespace mirax::cli {
@@ -32,14 +34,13 @@ ConstantSymbols LoadConstantSymbols(const Options& options) {
     namespace fs = std::filesystem;
     std::vector<fs::path> candidates;
     if (options.constants) {
-        candidates.emplace_back(*options.constants);
+        candidates.push_back(platform::NativePath(*options.constants));
     } else {
-        std::error_code error;
-        const fs::path program = fs::read_symlink("/proc/self/exe", error).parent_path();
+        const fs::path program = platform::NativePath(ProgramFolder());
         candidates = {program / "const.txt", program / "../share/mirax/const.txt"};
     }
     for (const fs::path& path : candidates) {
-        if (const auto rows = ReadConstantsFile(path.string()))
+        if (const auto rows = ReadConstantsFile(platform::Utf8Path(path)))
             return ConstantSymbolValues(*rows);
     }
     if (options.constants)

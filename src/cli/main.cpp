@@ -6,13 +6,14 @@
 #include "cli/cli_host.h"
 #include "cli/cli_options.h"
 #include "cli/commands.h"
+#include "cli/terminal.h"
 #include "core/error.h"
 
 int main(int argc, char** argv) {
     using namespace mirax::cli;
+    SetUpStandardStreams();
     std::string error;
-    std::optional<Options> options =
-        ParseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
+    std::optional<Options> options = ParseOptions(ProgramArguments(argc, argv), error);
     if (!options) {
         std::fprintf(stderr, "mirax-cli: %s\n%s", error.c_str(), UsageText());
         return 2;

@@ -39,19 +39,19 @@ platform::OpenFile CreateTemporary(const std::string& target, std::string& name)
 // Removes temporaries of earlier saves of `target` that no running save holds: what a
 // save killed part way left behind.
 void RemoveStaleTemporaries(const std::string& target) {
-    const fs::path target_path(target);
-    const std::string prefix = TemporaryPrefix(target_path.filename().string());
+    const fs::path target_path = platform::NativePath(target);
+    const std::string prefix = TemporaryPrefix(platform::Utf8Path(target_path.filename()));
     std::error_code error;
     fs::path folder = target_path.parent_path();
     if (folder.empty())
         folder = ".";
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        const std::string name = it->path().filename().string();
+        const std::string name = platform::Utf8Path(it->path().filename());
         if (name.size() <= prefix.size() + 4 || name.compare(0, prefix.size(), prefix) != 0 ||
             !name.ends_with(kTemporarySuffix)) {
             continue;
         }
-        const std::string path = it->path().string();
+        const std::string path = platform::Utf8Path(it->path());
         platform::FileKind kind = platform::FileKind::kMissing;
         platform::OpenFile file = platform::OpenRegularForReading(path, kind);
         if (!file.IsOpen() || !platform::LockExclusive(file, false))
@@ -84,14 +84,14 @@ bool ReadFileBytes(const std::string& path, std::string& bytes) {
 
 bool ReplaceFileAtomically(const std::string& path, const std::string& bytes) {
     std::error_code error;
-    fs::path target_path(path);
+    fs::path target_path = platform::NativePath(path);
     if (fs::is_symlink(target_path, error)) {
         fs::path resolved = fs::canonical(target_path, error);
         if (error)
             return false;
         target_path = resolved;
     }
-    const std::string target = target_path.string();
+    const std::string target = platform::Utf8Path(target_path);
     const platform::FileKind kind = platform::KindOf(target);
     if (kind != platform::FileKind::kRegular && kind != platform::FileKind::kMissing)
         return false;  // a folder, a pipe, a device: never replaced by a file
@@ -111,14 +111,14 @@ bool ReplaceFileAtomically(const std::string& path, const std::string& bytes) {
     // The folder is flushed before the rename as well as after it: a journal may otherwise
     // reach the device with the rename but without the new file's entry, and a power cut
     // then leaves neither file under the name.
-    const std::string folder = target_path.parent_path().string();
+    const std::string folder = platform::Utf8Path(target_path.parent_path());
     bool done = platform::WriteAll(file, bytes) && platform::FlushToDevice(file);
     if (done) {
         platform::FlushFolder(folder);
         done = platform::ReplaceByRename(temporary, target);
     }
     if (!done) {
-        fs::remove(temporary, error);
+        fs::remove(platform::NativePath(temporary), error);
         return false;
     }
     file.Close();

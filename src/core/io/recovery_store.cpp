@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "core/io/file_bytes.h"
+#include "core/io/platform_file.h"
 #include "core/io/tab_format.h"
 #include "core/io/text_encoding.h"
 #include "core/settings/ini_file.h"
@@ -49,7 +50,7 @@ class QuietHost final : public SheetHost {
 };
 
 std::string PathIn(const std::string& folder, const std::string& name) {
-    return (fs::path(folder) / name).string();
+    return platform::Utf8Path(platform::NativePath(folder) / platform::NativePath(name));
 }
 
 std::string DataName(int slot) {
@@ -114,7 +115,7 @@ bool ReadSheet(const std::string& folder, const std::string& info_name, Recovera
     if (written.empty())
         return false;
     sheet.data_path = PathIn(folder, info_name.substr(0, info_name.size() - 4) + ".mrx");
-    if (!fs::is_regular_file(sheet.data_path))
+    if (!fs::is_regular_file(platform::NativePath(sheet.data_path)))
         return false;
     sheet.caption = UnescapedValue(ini.ReadString(kSection, "caption", ""));
     sheet.info.source_path = UnescapedValue(ini.ReadString(kSection, "source", ""));
@@ -134,20 +135,20 @@ bool IsInfoName(const std::string& name) {
 
 std::unique_ptr<RecoveryStore> RecoveryStore::Open(const std::string& root) {
     std::error_code error;
-    fs::create_directories(root, error);
+    fs::create_directories(platform::NativePath(root), error);
     char run[40];
     std::snprintf(run, sizeof run, "%016llx",
                   static_cast<unsigned long long>(platform::UniqueNumber()));
     const std::string making = PathIn(root, kNewPrefix + std::string(run));
     const std::string folder = PathIn(root, run);
     // The copies are the user's data: nobody else reads them.
-    if (!fs::create_directory(making, error))
+    if (!fs::create_directory(platform::NativePath(making), error))
         return nullptr;
-    fs::permissions(making, fs::perms::owner_all, error);
+    fs::permissions(platform::NativePath(making), fs::perms::owner_all, error);
     platform::OpenFile lock = platform::OpenForLocking(PathIn(making, kLockName), true);
     if (!lock.IsOpen() || !platform::LockExclusive(lock, false) ||
         !platform::ReplaceByRename(making, folder)) {
-        fs::remove_all(making, error);
+        fs::remove_all(platform::NativePath(making), error);
         return nullptr;
     }
     return std::unique_ptr<RecoveryStore>(new RecoveryStore(folder, std::move(lock)));
@@ -158,7 +159,7 @@ RecoveryStore::RecoveryStore(std::string folder, platform::OpenFile lock)
 
 RecoveryStore::~RecoveryStore() {
     std::error_code error;
-    fs::remove_all(folder_, error);
+    fs::remove_all(platform::NativePath(folder_), error);
 }
 
 bool RecoveryStore::Write(int slot, SheetHost& host, const RecoveryInfo& info) {
@@ -185,17 +186,19 @@ std::string RecoveryStore::DataPath(int slot) const {
 void RecoveryStore::Remove(int slot) {
     // The info first: a sheet without it is no longer offered.
     std::error_code error;
-    fs::remove(PathIn(folder_, InfoName(slot)), error);
-    fs::remove(PathIn(folder_, DataName(slot)), error);
+    fs::remove(platform::NativePath(PathIn(folder_, InfoName(slot))), error);
+    fs::remove(platform::NativePath(PathIn(folder_, DataName(slot))), error);
 }
 
 AbandonedSheets::AbandonedSheets(const std::string& root, const std::string& own_folder) {
     std::error_code error;
     std::vector<std::string> folders;
-    for (const fs::directory_entry& entry : fs::directory_iterator(root, error)) {
+    for (const fs::directory_entry& entry :
+         fs::directory_iterator(platform::NativePath(root), error)) {
         std::error_code kind_error;
-        if (entry.is_directory(kind_error) && entry.path().string() != own_folder)
-            folders.push_back(entry.path().string());
+        const std::string folder = platform::Utf8Path(entry.path());
+        if (entry.is_directory(kind_error) && folder != own_folder)
+            folders.push_back(folder);
     }
     std::sort(folders.begin(), folders.end());
     for (const std::string& folder : folders) {
@@ -203,15 +206,17 @@ AbandonedSheets::AbandonedSheets(const std::string& root, const std::string& own
         if (!lock.IsOpen() || !platform::LockExclusive(lock, false))
             continue;  // a running program's, or one being removed
         std::vector<RecoverableSheet> found;
-        for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+        for (const fs::directory_entry& entry :
+             fs::directory_iterator(platform::NativePath(folder), error)) {
             RecoverableSheet sheet;
-            const std::string name = entry.path().filename().string();
+            const std::string name = platform::Utf8Path(entry.path().filename());
             if (IsInfoName(name) && ReadSheet(folder, name, sheet))
                 found.push_back(std::move(sheet));
         }
-        const bool making = fs::path(folder).filename().string().rfind(kNewPrefix, 0) == 0;
+        const bool making =
+            platform::Utf8Path(platform::NativePath(folder).filename()).rfind(kNewPrefix, 0) == 0;
         if (found.empty() || making) {
-            fs::remove_all(folder, error);  // it left nothing to recover
+            fs::remove_all(platform::NativePath(folder), error);  // it left nothing to recover
             continue;
         }
         for (RecoverableSheet& sheet : found) {
@@ -243,15 +248,15 @@ void AbandonedSheets::Drop(std::size_t i) {
         return;
     std::error_code error;
     const std::string data = sheets_[i].data_path;
-    fs::remove(data.substr(0, data.size() - 4) + ".ini", error);
-    fs::remove(data, error);
+    fs::remove(platform::NativePath(data.substr(0, data.size() - 4) + ".ini"), error);
+    fs::remove(platform::NativePath(data), error);
     sheets_[i].data_path.clear();
     const std::size_t run = run_of_[i];
     for (std::size_t j = 0; j < sheets_.size(); ++j) {
         if (run_of_[j] == run && !sheets_[j].data_path.empty())
             return;
     }
-    fs::remove_all(runs_[run].folder, error);
+    fs::remove_all(platform::NativePath(runs_[run].folder), error);
 }
 
 }  // namespace mirax

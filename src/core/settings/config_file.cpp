@@ -8,6 +8,7 @@
 
 #include "core/error.h"
 #include "core/io/file_bytes.h"
+#include "core/io/platform_file.h"
 #include "core/settings/ini_file.h"
 #include "core/settings/number_text.h"
 
@@ -187,14 +188,14 @@ std::string ReadWholeFile(const std::filesystem::path& file) {
     if (std::filesystem::file_size(file) > kMaxFileSize)
         throw std::runtime_error("too large");
     std::string text;
-    if (ReadRegularFile(file.string(), text) != ReadFailure::kNone)
+    if (ReadRegularFile(platform::Utf8Path(file), text) != ReadFailure::kNone)
         throw std::runtime_error("cannot read");
     return text;
 }
 
 // Replaces `file` by a complete new one, as data files are (a link stays a link).
 void ReplaceFile(const std::filesystem::path& file, const std::string& text) {
-    if (!ReplaceFileAtomically(file.string(), text))
+    if (!ReplaceFileAtomically(platform::Utf8Path(file), text))
         throw std::runtime_error("cannot replace");
 }
 
@@ -202,7 +203,7 @@ void ReplaceFile(const std::filesystem::path& file, const std::string& text) {
 
 TConfig LoadConfig(const std::string& path) {
     try {
-        IniFile ini(ReadWholeFile(std::filesystem::path(path)));
+        IniFile ini(ReadWholeFile(platform::NativePath(path)));
         const TConfig defaults;
         TConfig config;
         for (const Key& key : kKeys)
@@ -216,7 +217,7 @@ TConfig LoadConfig(const std::string& path) {
 
 void SaveConfig(const TConfig& config, const std::string& path) {
     try {
-        std::filesystem::path file(path);
+        const std::filesystem::path file = platform::NativePath(path);
         IniFile ini(ReadWholeFile(file));
         for (const Key& key : kKeys)
             WriteKey(ini, key, config);

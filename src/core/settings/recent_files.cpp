@@ -10,6 +10,7 @@
 
 #include "core/error.h"
 #include "core/io/file_bytes.h"
+#include "core/io/platform_file.h"
 #include "core/settings/ini_file.h"
 
 namespace mirax {
@@ -28,7 +29,7 @@ std::string KeyName(std::size_t i) {
 bool ReadSettingsText(const std::string& path, std::string& text) {
     text.clear();
     std::error_code error;
-    const std::filesystem::path file(path);
+    const std::filesystem::path file = platform::NativePath(path);
     std::filesystem::file_status status = std::filesystem::status(file, error);
     if (status.type() == std::filesystem::file_type::not_found)
         return true;

@@ -1,5 +1,5 @@
-// The platform file layer over POSIX (Linux and the BSDs); a port to another system replaces
-// only this file.
+// The platform file layer over POSIX (Linux and the BSDs); platform_file_windows.cpp is the
+// other one.
 #include "core/io/platform_file.h"
 
 #include <fcntl.h>
@@ -16,6 +16,10 @@ namespace mirax::platform {
 
 namespace {
 
+int Fd(const OpenFile& file) {
+    return static_cast<int>(file.Handle());
+}
+
 FileKind KindOfMode(mode_t mode) {
     if (S_ISREG(mode))
         return FileKind::kRegular;
@@ -25,6 +29,14 @@ FileKind KindOfMode(mode_t mode) {
 }
 
 }  // namespace
+
+std::filesystem::path NativePath(const std::string& utf8) {
+    return std::filesystem::path(utf8);
+}
+
+std::string Utf8Path(const std::filesystem::path& path) {
+    return path.native();
+}
 
 FileKind KindOf(const std::string& path) {
     struct stat info {};
@@ -40,17 +52,17 @@ OpenFile::~OpenFile() {
 OpenFile& OpenFile::operator=(OpenFile&& other) noexcept {
     if (this != &other) {
         Close();
-        fd_ = other.fd_;
-        other.fd_ = -1;
+        handle_ = other.handle_;
+        other.handle_ = -1;
     }
     return *this;
 }
 
 bool OpenFile::Close() {
-    if (fd_ < 0)
+    if (handle_ == -1)
         return true;
-    int result = close(fd_);
-    fd_ = -1;
+    int result = close(static_cast<int>(handle_));
+    handle_ = -1;
     return result == 0;
 }
 
@@ -64,26 +76,26 @@ OpenFile OpenRegularForReading(const std::string& path, FileKind& kind) {
         return OpenFile();
     }
     struct stat info {};
-    if (fstat(file.Descriptor(), &info) != 0) {
+    if (fstat(Fd(file), &info) != 0) {
         kind = FileKind::kError;
         return OpenFile();
     }
     kind = KindOfMode(info.st_mode);
     if (kind != FileKind::kRegular)
         return OpenFile();
-    int flags = fcntl(file.Descriptor(), F_GETFL);
+    int flags = fcntl(Fd(file), F_GETFL);
     if (flags >= 0)
-        fcntl(file.Descriptor(), F_SETFL, flags & ~O_NONBLOCK);
+        fcntl(Fd(file), F_SETFL, flags & ~O_NONBLOCK);
     return file;
 }
 
 bool ReadToEnd(const OpenFile& file, std::string& bytes) {
     struct stat info {};
-    if (fstat(file.Descriptor(), &info) == 0 && info.st_size > 0)
+    if (fstat(Fd(file), &info) == 0 && info.st_size > 0)
         bytes.reserve(bytes.size() + static_cast<std::size_t>(info.st_size));
     char buffer[1 << 16];
     for (;;) {
-        ssize_t count = read(file.Descriptor(), buffer, sizeof buffer);
+        ssize_t count = read(Fd(file), buffer, sizeof buffer);
         if (count == 0)
             return true;
         if (count < 0) {
@@ -102,7 +114,7 @@ OpenFile CreateExclusive(const std::string& path) {
 bool WriteAll(const OpenFile& file, const std::string& bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
-        ssize_t count = write(file.Descriptor(), bytes.data() + done, bytes.size() - done);
+        ssize_t count = write(Fd(file), bytes.data() + done, bytes.size() - done);
         if (count < 0) {
             if (errno == EINTR)
                 continue;
@@ -114,7 +126,7 @@ bool WriteAll(const OpenFile& file, const std::string& bytes) {
 }
 
 bool FlushToDevice(const OpenFile& file) {
-    while (fsync(file.Descriptor()) != 0) {
+    while (fsync(Fd(file)) != 0) {
         if (errno != EINTR)
             return errno == EINVAL || errno == ENOTSUP;  // a file system without the call
     }
@@ -124,7 +136,7 @@ bool FlushToDevice(const OpenFile& file) {
 void FlushFolder(const std::string& folder) {
     OpenFile directory(open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_CLOEXEC));
     if (directory.IsOpen())
-        fsync(directory.Descriptor());
+        fsync(Fd(directory));
 }
 
 OpenFile OpenForLocking(const std::string& path, bool create) {
@@ -134,7 +146,7 @@ OpenFile OpenForLocking(const std::string& path, bool create) {
 
 bool LockExclusive(const OpenFile& file, bool wait) {
     for (;;) {
-        if (flock(file.Descriptor(), LOCK_EX | (wait ? 0 : LOCK_NB)) == 0)
+        if (flock(Fd(file), LOCK_EX | (wait ? 0 : LOCK_NB)) == 0)
             return true;
         if (errno != EINTR)
             return false;
@@ -144,7 +156,7 @@ bool LockExclusive(const OpenFile& file, bool wait) {
 bool StillNames(const OpenFile& file, const std::string& path) {
     struct stat named {};
     struct stat opened {};
-    return lstat(path.c_str(), &named) == 0 && fstat(file.Descriptor(), &opened) == 0 &&
+    return lstat(path.c_str(), &named) == 0 && fstat(Fd(file), &opened) == 0 &&
            named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
 }
 
@@ -160,7 +172,7 @@ bool MayWrite(const std::string& path) {
 void CopyPermissions(const OpenFile& file, const std::string& model) {
     struct stat info {};
     if (stat(model.c_str(), &info) == 0)
-        fchmod(file.Descriptor(), info.st_mode & 07777);
+        fchmod(Fd(file), info.st_mode & 07777);
 }
 
 bool ReplaceByRename(const std::string& from, const std::string& to) {
