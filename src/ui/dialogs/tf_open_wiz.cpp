@@ -3,7 +3,6 @@
 
 #include <QComboBox>
 #include <QEvent>
-#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QItemSelection>
@@ -18,6 +17,7 @@
 #include "core/io/delimited_text.h"
 #include "draw/qt_text.h"
 #include "ui/app/prompter.h"
+#include "ui/app/text_widths.h"
 #include "ui/dialogs/dialog_parts.h"
 #include "ui/dialogs/preview_table_model.h"
 #include "ui/settings/strict_integer.h"
@@ -95,7 +95,8 @@ Tf_open_wiz::Tf_open_wiz(QWidget* parent, const DelimitedPreview& preview)
     resize(900, 560);
 
     // The numbering row and column take part in the fitting, as in the preview grid.
-    const QFontMetrics metrics(preview_table_->font());
+    const QFont font = preview_table_->font();
+    TextWidths widths;
     const std::vector<QString> widest = model_->WidestTexts(kWidthScanBudget);
     // The grid is not shown yet: with its header's updates off, a resized column is not
     // placed on the screen, which costs as many steps as there are columns before it (a
@@ -103,8 +104,7 @@ Tf_open_wiz::Tf_open_wiz(QWidget* parent, const DelimitedPreview& preview)
     QHeaderView* columns = preview_table_->horizontalHeader();
     columns->setUpdatesEnabled(false);
     for (int j = 0; j < static_cast<int>(widest.size()); ++j) {
-        int text = std::max(metrics.horizontalAdvance(widest[j]),
-                            metrics.horizontalAdvance(QString::number(j + 1)));
+        int text = std::max(widths.Of(font, widest[j]), widths.Of(font, QString::number(j + 1)));
         columns->resizeSection(j, text + 12);
     }
     columns->setUpdatesEnabled(true);

@@ -19,8 +19,8 @@
 #include "core/settings/config.h"
 #include "core/sheet/data_sheet.h"
 #include "ui/app/child_document.h"
+#include "ui/app/text_widths.h"
 #include "ui/sheetwin/analysis_followers.h"
-#include "ui/sheetwin/text_widths.h"
 
 class QAction;
 class QMenu;

@@ -109,6 +109,33 @@ TEST(TfOpenWizTest, ShowsTheBandTheRangeListTheFieldsAndThePreview) {
     EXPECT_EQ(Grid(&dialog)->verticalHeader()->defaultSectionSize(), 18);
 }
 
+// Each preview column is as wide as its first longest field or its number in the grid's font, also
+// in a font whose '1' kerns, where fields of one shape differ in width.
+TEST(TfOpenWizTest, ColumnsFitTheirLongestFieldInTheGridsFont) {
+    DialogTestPrompter prompter;
+    const ListPreview preview({{"R1111111111111", "ΔT", "1"},
+                               {"111111111111.1", "-0.0011", "7"},
+                               {"999999999999.9", "20 °C", "11111"}});
+    const QFont application = QApplication::font();
+    for (const char* family : {"", "Liberation Sans"}) {
+        if (*family) {
+            QFont font(family);
+            font.setPointSizeF(application.pointSizeF());
+            QApplication::setFont(font);
+        }
+        Tf_open_wiz dialog(nullptr, preview);
+        const QFontMetrics metrics(Grid(&dialog)->font());
+        // The first of the longest fields stands for its column.
+        const QString longest[] = {"R1111111111111", "-0.0011", "11111"};
+        for (int j = 0; j < 3; ++j) {
+            const int widest = std::max(metrics.horizontalAdvance(QString::number(j + 1)),
+                                        metrics.horizontalAdvance(longest[j]));
+            EXPECT_EQ(Grid(&dialog)->columnWidth(j), widest + 12) << family << " " << j;
+        }
+    }
+    QApplication::setFont(application);
+}
+
 TEST(TfOpenWizTest, TypedRangesAreCheckedTakenAndImported) {
     DialogTestPrompter prompter;
     QString names_fields, end_row_state;

@@ -1,5 +1,5 @@
 // TextWidths: a cache of measured texts, with digits folded together where the font allows.
-#include "ui/sheetwin/text_widths.h"
+#include "ui/app/text_widths.h"
 
 #include <QFontMetricsF>
 #include <QString>

@@ -1,5 +1,5 @@
 // TextWidths: every width is the font's own measurement of the text, whatever was cached.
-#include "ui/sheetwin/text_widths.h"
+#include "ui/app/text_widths.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QString>
 #include <string>
 #include <unordered_map>
 
@@ -15,6 +16,7 @@ class TextWidths {
   public:
     // The width in pixels of UTF-8 `text` in `font`; a new font forgets what was measured.
     int Of(const QFont& font, const std::string& text);
+    int Of(const QFont& font, const QString& text) { return Of(font, text.toStdString()); }
 
   private:
     void UseFont(const QFont& font);
