@@ -8,12 +8,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QString>
-#include <deque>
 #include <functional>
-#include <vector>
 
+#include "support/recording_prompter.h"
 #include "support/test_app.h"
-#include "ui/app/prompter.h"
 
 namespace mirax::ui::testing {
 
@@ -21,55 +19,21 @@ inline QApplication& TestApp() {
     return OffscreenTestApp();
 }
 
-class DialogTestPrompter final : public Prompter {
+class DialogTestPrompter final : public RecordingPrompter {
   public:
-    struct Box {
-        QString kind;  // "message" or "question"
-        QString title;
-        QString text;
-    };
-
-    DialogTestPrompter() {
-        TestApp();
-        Install(this);
-    }
-    ~DialogTestPrompter() override { Install(nullptr); }
-
-    std::vector<Box> boxes;
-    std::deque<bool> answers;  // for Question; Yes when the queue is empty
-    // Works the dialog while it is shown; RunDialog then returns the dialog's result.
+    // Works every dialog while it is shown; RunDialog then returns the dialog's result.
     std::function<void(QDialog*)> on_dialog;
 
-    void Message(QWidget*, const QString& title, const QString& text) override {
-        boxes.push_back({"message", title, text});
-    }
-    bool Question(QWidget*, const QString& title, const QString& text) override {
-        boxes.push_back({"question", title, text});
-        if (answers.empty())
-            return true;
-        bool answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
-    Answer QuestionWithCancel(QWidget*, const QString& title, const QString& text) override {
-        boxes.push_back({"question", title, text});
-        return Answer::kCancel;
-    }
     QString OpenFileName(QWidget*, const QString&, const QString&, QString*) override { return {}; }
     QString SaveFileName(QWidget*, const QString&, const QString&, const QString&,
                          QString*) override {
         return {};
     }
-    int RunDialog(QDialog* dialog) override {
-        dialog->setResult(QDialog::Rejected);
-        dialog->show();
-        QApplication::processEvents();
+
+  private:
+    void WorkDialog(QDialog* dialog) override {
         if (on_dialog)
             on_dialog(dialog);
-        int result = dialog->result();
-        if (dialog->isVisible())
-            dialog->hide();
-        return result;
     }
 };
 
