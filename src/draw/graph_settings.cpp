@@ -22,7 +22,8 @@ bool PlotPairs(TxyGraph& graph, const TXYData& data) {
     }
     if (all) {
         graph.SetOffPoints(data.off_x, data.off_y);
-        graph.SetUncertainties(data.x_uncertainty, data.y_uncertainty);
+        graph.SetUncertainties(data.x_bars.empty() ? data.x_uncertainty : data.x_bars,
+                               data.y_bars.empty() ? data.y_uncertainty : data.y_bars);
     }
     graph.SetAxisTitle(Axis::kX, text(data.x_name + " [" + data.x_unit + "]"));
     graph.SetAxisTitle(Axis::kY, text(data.y_name + " [" + data.y_unit + "]"));
@@ -31,6 +32,9 @@ bool PlotPairs(TxyGraph& graph, const TXYData& data) {
 }
 
 void ApplyGraphSettings(TxyGraph& graph, const TConfig& settings) {
+    // The ranges take in the error bars when they are shown.
+    graph.SetErrorBarStyle(settings.graph_error_bars, settings.graph_error_caps,
+                           settings.graph_error_color, settings.graph_error_width);
     ApplyRanges(graph, GraphWindowRanges(settings, graph.Extent()));
     ApplyPlotSettings(graph, settings);
 }

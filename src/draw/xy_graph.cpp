@@ -191,12 +191,14 @@ void TxyGraph::SetErrorBarStyle(bool shown, bool caps, std::uint32_t colour, int
 }
 
 TDataExtent TxyGraph::Extent() const {
+    TDataExtent e = ExtentOf(x_, y_);
+    if (HasErrorBars())
+        ExtendToErrorBars(e, x_, y_, ux_, uy_);
     if (off_x_.empty())
-        return ExtentOf(x_, y_);
+        return e;
     const TDataExtent off = ExtentOf(off_x_, off_y_);
     if (x_.empty())
         return off;
-    TDataExtent e = ExtentOf(x_, y_);
     e.x_min = std::min(e.x_min, off.x_min);
     e.x_max = std::max(e.x_max, off.x_max);
     e.y_min = std::min(e.y_min, off.y_min);

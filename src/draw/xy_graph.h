@@ -56,7 +56,8 @@ class TxyGraph : public QWidget {
     // Whether the bars are drawn, with caps (whiskers as wide as a point and a half), their
     // colour (0x00BBGGRR) and line width in pixels.
     void SetErrorBarStyle(bool shown, bool caps, std::uint32_t colour, int width);
-    // Of the points and the switched-off points together, so both stay in view.
+    // Of the points with their error bars, when shown, and of the switched-off points, so that
+    // all of them stay in view.
     TDataExtent Extent() const;
     void SetPointColour(std::uint32_t colour);
     void SetPointSize(int size);

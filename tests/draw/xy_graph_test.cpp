@@ -11,6 +11,7 @@
 #include <QSvgGenerator>
 
 #include <algorithm>
+#include <limits>
 
 #include "draw/graph_settings.h"
 #include "draw/picture_export.h"
@@ -85,6 +86,19 @@ TEST(TxyGraph, ErrorBarsFollowTheirPointsAndTheSettings) {
     Plot off(data, settings);
     EXPECT_FALSE(off.graph.HasErrorBars());
     EXPECT_FALSE(red_at(off, 3, 2.6));
+    // A pair whose cell has no uncertainty goes without its bar; the others keep theirs.
+    settings.graph_error_bars = true;
+    data.y_bars = {0.9, std::numeric_limits<double>::quiet_NaN(), 0.4};
+    Plot partial(data, settings);
+    EXPECT_TRUE(partial.graph.HasErrorBars());
+    EXPECT_TRUE(red_at(partial, 3, 2.6));
+    EXPECT_FALSE(red_at(partial, 1, 1.05));
+    EXPECT_FALSE(red_at(partial, 1, 0.95));
+    EXPECT_TRUE(red_at(partial, 2, 2.75));
+    // The ranges take in the bars' ends, so no bar is cut by the frame.
+    EXPECT_GE(partial.graph.Plot()->yAxis->range().upper, 3.4);
+    EXPECT_LE(partial.graph.Plot()->yAxis->range().lower, 1.0);
+    EXPECT_TRUE(red_at(partial, 2, 3.35));
     // Without uncertainties there are no bars whatever the settings say.
     Plot none(Pairs({3, 1, 2}, {2, 1, 3}));
     EXPECT_FALSE(none.graph.HasErrorBars());

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "core/sheet/uncertainty.h"
 
@@ -118,15 +119,26 @@ std::optional<TXYData> CollectPairs(const TDataSheet& sheet, int cx, int cy,
         (on ? data.x : data.off_x).push_back(sheet.GetValue(cx, r));
         (on ? data.y : data.off_y).push_back(sheet.GetValue(cy, r));
     }
-    data.x_uncertainty = PairUncertainties(sheet, cx, cy, cx);
-    if (!std::all_of(data.x_uncertainty.begin(), data.x_uncertainty.end(),
-                     [](double u) { return u >= 0.0 && std::isfinite(u); })) {
-        data.x_uncertainty.clear();
-    }
-    data.y_uncertainty = PairUncertainties(sheet, cx, cy, cy);
-    if (!std::all_of(data.y_uncertainty.begin(), data.y_uncertainty.end(),
-                     [](double u) { return u > 0.0 && std::isfinite(u); })) {
-        data.y_uncertainty.clear();
+    data.x_bars = PairUncertainties(sheet, cx, cy, cx);
+    data.y_bars = PairUncertainties(sheet, cx, cy, cy);
+    auto all = [](const std::vector<double>& u, double above) {
+        return std::all_of(u.begin(), u.end(),
+                           [above](double v) { return std::isfinite(v) && v >= above; });
+    };
+    // A y uncertainty of 0 would be an infinite weight; an x one of 0 only means no x term.
+    if (all(data.x_bars, 0.0))
+        data.x_uncertainty = data.x_bars;
+    if (all(data.y_bars, std::numeric_limits<double>::min()))
+        data.y_uncertainty = data.y_bars;
+    for (std::vector<double>* bars : {&data.x_bars, &data.y_bars}) {
+        bool any = false;
+        for (double& u : *bars) {
+            if (!std::isfinite(u) || u < 0.0)
+                u = std::numeric_limits<double>::quiet_NaN();
+            any = any || u >= 0.0;
+        }
+        if (!any)
+            bars->clear();
     }
     return data;
 }

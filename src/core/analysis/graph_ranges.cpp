@@ -78,6 +78,22 @@ TDataExtent ExtentOf(const std::vector<double>& x, const std::vector<double>& y)
     return e;
 }
 
+void ExtendToErrorBars(TDataExtent& e, const std::vector<double>& x, const std::vector<double>& y,
+                       const std::vector<double>& ux, const std::vector<double>& uy) {
+    const std::size_t n = std::min(x.size(), y.size());
+    bool any = true;  // e already holds the points
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i < ux.size() && std::isfinite(ux[i]) && std::isfinite(x[i])) {
+            Extend(x[i] - ux[i], e.x_min, e.x_max, any);
+            Extend(x[i] + ux[i], e.x_min, e.x_max, any);
+        }
+        if (i < uy.size() && std::isfinite(uy[i]) && std::isfinite(y[i])) {
+            Extend(y[i] - uy[i], e.y_min, e.y_max, any);
+            Extend(y[i] + uy[i], e.y_min, e.y_max, any);
+        }
+    }
+}
+
 TGraphRanges GraphWindowRanges(const TConfig& settings, const TDataExtent& e) {
     TGraphRanges r;
     if (settings.graph_show00) {

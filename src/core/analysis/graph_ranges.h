@@ -17,6 +17,11 @@ struct TDataExtent {
 
 TDataExtent ExtentOf(const std::vector<double>& x, const std::vector<double>& y);
 
+// Widens `e` to the ends of the points' error bars, x ± ux and y ± uy (either vector empty for
+// none, NaN for a point without its bar), so that no bar is cut by the plot's frame.
+void ExtendToErrorBars(TDataExtent& e, const std::vector<double>& x, const std::vector<double>& y,
+                       const std::vector<double>& ux, const std::vector<double>& uy);
+
 struct TAxisRange {
     double min = 0.0;
     double max = 0.0;

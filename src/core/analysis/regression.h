@@ -24,6 +24,12 @@ struct TXYData {
     // none. With either, the fits are weighted (model_fit.h).
     std::vector<double> x_uncertainty;
     std::vector<double> y_uncertainty;
+    // The error bars: each pair's x and y uncertainty, NaN where its cell has none; empty when
+    // the variable has none. The fits weigh the pairs only when every one has an uncertainty,
+    // but a pair without one only goes without its bar. Data not collected from a sheet may
+    // leave them empty: the uncertainties above are shown then.
+    std::vector<double> x_bars;
+    std::vector<double> y_bars;
     // The pairs of rows switched off, left out of every fit; the graph shows them apart and
     // the reports count them.
     std::vector<double> off_x;

@@ -139,9 +139,16 @@ TEST_F(CollectTest, PairsCarryTheColumnsUncertaintiesWhenAFitCanWeighThemAll) {
     ASSERT_EQ(bars.size(), 6u);
     EXPECT_EQ(bars[4], 0.5);
     EXPECT_TRUE(std::isnan(bars[5]));
-    // A y uncertainty of zero cannot weigh a pair either.
+    // The graph still shows the bars of the pairs that have one.
+    ASSERT_EQ(data->x_bars.size(), 6u);
+    EXPECT_EQ(data->x_bars[4], 0.5);
+    EXPECT_TRUE(std::isnan(data->x_bars[5]));
+    EXPECT_EQ(data->y_bars, data->y_uncertainty);
+    // A y uncertainty of zero cannot weigh a pair either; its bar is only of no length.
     sheet_.SetText(2, 0, "0");
-    EXPECT_TRUE(CollectPairs(sheet_, 1, 2, "")->y_uncertainty.empty());
+    const auto zero = CollectPairs(sheet_, 1, 2, "");
+    EXPECT_TRUE(zero->y_uncertainty.empty());
+    EXPECT_EQ(zero->y_bars, (std::vector<double>{0, 2, 4, 5, 6, 7}));
 }
 
 }  // namespace

@@ -117,5 +117,20 @@ TEST(ExtentOfTest, ExtremesOfThePairsSkippingNotANumber) {
     EXPECT_EQ(empty.y_max, 0);
 }
 
+TEST(ExtentOfTest, ErrorBarsWidenTheExtentWherePointsHaveThem) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const std::vector<double> x = {0, 1, 2};
+    const std::vector<double> y = {5, 1, 3};
+    TDataExtent e = ExtentOf(x, y);
+    ExtendToErrorBars(e, x, y, {}, {nan, 2.5, 0.5});
+    EXPECT_EQ(e.x_min, 0);  // no x bars
+    EXPECT_EQ(e.x_max, 2);
+    EXPECT_EQ(e.y_min, -1.5);
+    EXPECT_EQ(e.y_max, 5);  // the highest point has no bar; 3 + 0.5 stays below it
+    ExtendToErrorBars(e, x, y, {0.25, 0.25, 0.25}, {});
+    EXPECT_EQ(e.x_min, -0.25);
+    EXPECT_EQ(e.x_max, 2.25);
+}
+
 }  // namespace
 }  // namespace mirax
