@@ -70,21 +70,25 @@ struct Alias {
 };
 constexpr Alias kSymbolAliases[] = {{0x2206, 0x44}, {0x2126, 0x57}, {0x00B5, 0x6D}};
 
-unsigned char HighHalfByte(const char16_t (&table)[128], char32_t code) {
-    if (code < 0x80)
-        return static_cast<unsigned char>(code);
-    for (std::size_t i = 0; i < std::size(table); ++i) {
+// The byte of `code` in a table of the bytes from `first` on; 0 when the table lacks it.
+template <std::size_t N>
+unsigned char TableByte(const char16_t (&table)[N], unsigned first, char32_t code) {
+    for (std::size_t i = 0; i < N; ++i) {
         if (table[i] != 0 && table[i] == code)
-            return static_cast<unsigned char>(0x80 + i);
+            return static_cast<unsigned char>(first + i);
     }
     return 0;
 }
 
+unsigned char HighHalfByte(const char16_t (&table)[128], char32_t code) {
+    if (code < 0x80)
+        return static_cast<unsigned char>(code);
+    return TableByte(table, 0x80, code);
+}
+
 unsigned char SymbolByte(char32_t code) {
-    for (std::size_t i = 0; i < std::size(kSymbol); ++i) {
-        if (kSymbol[i] != 0 && kSymbol[i] == code)
-            return static_cast<unsigned char>(0x20 + i);
-    }
+    if (const unsigned char byte = TableByte(kSymbol, 0x20, code); byte != 0)
+        return byte;
     for (const Alias& alias : kSymbolAliases) {
         if (alias.code == code)
             return alias.byte;
