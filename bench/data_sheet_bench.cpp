@@ -9,6 +9,8 @@
 
 #include "core/sheet/data_sheet.h"
 
+#include "bench_sheets.h"
+
 namespace mirax {
 namespace {
 
@@ -22,20 +24,10 @@ std::vector<std::string> TypedTexts() {
     return texts;
 }
 
-std::unique_ptr<TDataSheet> NewSheet(int cols, int rows) {
-    TConfig settings;
-    settings.colcount = cols;
-    settings.rowcount = rows;
-    auto sheet = std::make_unique<TDataSheet>(settings);
-    for (int c = 1; c < cols; ++c)
-        sheet->SetHeader(c, kHeaderFormat, settings.format);
-    return sheet;
-}
-
 // Per cell: SetText of a typed text into a "####.##" column.
 void BM_SetTextMillionCells(benchmark::State& state) {
     std::vector<std::string> texts = TypedTexts();
-    auto sheet = NewSheet(3, kRows);
+    auto sheet = EmptyBenchSheet(3, kRows);
     for (auto _ : state) {
         for (int r = 0; r < kRows; ++r)
             sheet->SetText(1, r, texts[static_cast<std::size_t>(r)]);
@@ -46,7 +38,7 @@ BENCHMARK(BM_SetTextMillionCells)->Unit(benchmark::kMillisecond);
 
 // Per cell: SetText of a text with more decimals than the format keeps (rounded route).
 void BM_SetTextRoundedMillionCells(benchmark::State& state) {
-    auto sheet = NewSheet(3, kRows);
+    auto sheet = EmptyBenchSheet(3, kRows);
     std::vector<std::string> texts;
     texts.reserve(kRows);
     for (int r = 0; r < kRows; ++r)
@@ -68,7 +60,7 @@ std::size_t HeapInUse() {
 void BM_EmptyHugeSheetMemory(benchmark::State& state) {
     for (auto _ : state) {
         std::size_t before = HeapInUse();
-        auto sheet = NewSheet(1000, 10000000);
+        auto sheet = EmptyBenchSheet(1000, 10000000);
         state.counters["MB"] = static_cast<double>(HeapInUse() - before) / 1e6;
         benchmark::DoNotOptimize(sheet.get());
     }
@@ -79,7 +71,7 @@ BENCHMARK(BM_EmptyHugeSheetMemory)->Unit(benchmark::kMillisecond)->Iterations(1)
 void BM_FilledSheetBytesPerCell(benchmark::State& state) {
     for (auto _ : state) {
         std::size_t before = HeapInUse();
-        auto sheet = NewSheet(5, kRows);
+        auto sheet = EmptyBenchSheet(5, kRows);
         for (int c = 1; c <= 4; ++c) {
             for (int r = 0; r < kRows; ++r)
                 sheet->SetValue(c, r, r * 0.5);
@@ -97,7 +89,7 @@ void BM_WideSheetBytesPerColumn(benchmark::State& state) {
     constexpr int kColumns = 50000;
     for (auto _ : state) {
         std::size_t before = HeapInUse();
-        auto sheet = NewSheet(kColumns + 1, 300);
+        auto sheet = EmptyBenchSheet(kColumns + 1, 300);
         for (int c = 1; c <= kColumns; ++c)
             sheet->SetValue(c, 0, c);
         state.counters["bytes_per_column"] = static_cast<double>(HeapInUse() - before) / kColumns;

@@ -12,20 +12,12 @@
 #include "core/sheet/shell_sort.h"
 #include "core/sheet/sorting.h"
 
+#include "bench_sheets.h"
+
 namespace mirax {
 namespace {
 
 constexpr int kRows = 1000000;
-
-std::unique_ptr<TDataSheet> NewSheet() {
-    TConfig settings;
-    settings.colcount = 31;
-    settings.rowcount = kRows;
-    auto sheet = std::make_unique<TDataSheet>(settings);
-    for (int c = 1; c < settings.colcount; ++c)
-        sheet->SetHeader(c, kHeaderFormat, settings.format);
-    return sheet;
-}
 
 // Key column 1 from `keys`, carried columns 2 and 3 with values of their own.
 void Fill(TDataSheet& sheet, const std::vector<double>& keys) {
@@ -37,7 +29,7 @@ void Fill(TDataSheet& sheet, const std::vector<double>& keys) {
 }
 
 void RunSort(benchmark::State& state, std::vector<double> keys) {
-    auto sheet = NewSheet();
+    auto sheet = EmptyBenchSheet(31, kRows);
     for (auto _ : state) {
         state.PauseTiming();
         Fill(*sheet, keys);

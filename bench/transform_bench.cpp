@@ -8,6 +8,8 @@
 #include "core/sheet/data_sheet.h"
 #include "core/sheet/transformations.h"
 
+#include "bench_sheets.h"
+
 namespace mirax {
 namespace {
 
@@ -19,12 +21,7 @@ struct Link {
 
 // Column 1 = x, column 2 = F, then the given derived columns, all computed over every row.
 std::unique_ptr<TDataSheet> ChainSheet(const std::vector<Link>& links) {
-    TConfig settings;
-    settings.colcount = 31;
-    settings.rowcount = kRows;
-    auto sheet = std::make_unique<TDataSheet>(settings);
-    for (int c = 1; c < settings.colcount; ++c)
-        sheet->SetHeader(c, kHeaderFormat, "@");
+    auto sheet = EmptyBenchSheet(31, kRows, "@");
     for (int r = 0; r < kRows; ++r) {
         sheet->SetValue(1, r, r * 0.001);
         sheet->SetValue(2, r, 1.0 + (r % 1000) * 0.01);

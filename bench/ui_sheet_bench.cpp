@@ -58,6 +58,24 @@ QString MillionRowFile(const QTemporaryDir& dir, const char* format = "####.####
     return path;
 }
 
+// Shows `window` at 1024 x 768 and lets it lay itself out and paint.
+void ShowAtWorkSize(QWidget& window) {
+    window.resize(1024, 768);
+    window.show();
+    QApplication::processEvents();
+}
+
+// Opens `path` from `main`'s empty sheet, as "&Otwórz..." does, in the window at 1024 x 768;
+// returns the window that holds the file, its grid painted.
+Tf_grid& OpenShown(Tf_main& main, const QString& path) {
+    ShowAtWorkSize(main);
+    qobject_cast<Tf_grid*>(main.ActiveChild())->LoadFile(path);
+    QApplication::processEvents();
+    auto* loaded = qobject_cast<Tf_grid*>(main.ActiveChild());
+    loaded->sg2->viewport()->repaint();
+    return *loaded;
+}
+
 // From "&Otwórz..." in a new default sheet to the window that holds the file, painted;
 // with the argument 1 every column's format is "@", so the load derives the formats.
 void BM_OpenMillionRowFile(benchmark::State& state) {
@@ -67,15 +85,7 @@ void BM_OpenMillionRowFile(benchmark::State& state) {
     paths.ini = dir.filePath("mirax.ini");
     for (auto _ : state) {
         Tf_main main(paths, {});
-        main.resize(1024, 768);
-        main.show();
-        QApplication::processEvents();
-        auto* sheet = qobject_cast<Tf_grid*>(main.ActiveChild());
-        sheet->LoadFile(path);
-        QApplication::processEvents();
-        auto* loaded = qobject_cast<Tf_grid*>(main.ActiveChild());
-        loaded->sg2->viewport()->repaint();
-        state.counters["rows"] = loaded->Sheet().RowCount();
+        state.counters["rows"] = OpenShown(main, path).Sheet().RowCount();
         state.PauseTiming();
         main.MdiArea()->closeAllSubWindows();
         state.ResumeTiming();
@@ -97,14 +107,7 @@ void BM_OpenTenMillionRowFile(benchmark::State& state) {
     paths.ini = dir.filePath("mirax.ini");
     for (auto _ : state) {
         Tf_main main(paths, {});
-        main.resize(1024, 768);
-        main.show();
-        QApplication::processEvents();
-        qobject_cast<Tf_grid*>(main.ActiveChild())->LoadFile(path);
-        QApplication::processEvents();
-        auto* loaded = qobject_cast<Tf_grid*>(main.ActiveChild());
-        loaded->sg2->viewport()->repaint();
-        state.counters["rows"] = loaded->Sheet().DataLength(1);
+        state.counters["rows"] = OpenShown(main, path).Sheet().DataLength(1);
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
         state.counters["peak_mb"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
@@ -139,14 +142,7 @@ void BM_OpenWideLabFile(benchmark::State& state) {
     ini.close();
     for (auto _ : state) {
         Tf_main main(paths, {});
-        main.resize(1024, 768);
-        main.show();
-        QApplication::processEvents();
-        qobject_cast<Tf_grid*>(main.ActiveChild())->LoadFile(path);
-        QApplication::processEvents();
-        auto* loaded = qobject_cast<Tf_grid*>(main.ActiveChild());
-        loaded->sg2->viewport()->repaint();
-        state.counters["columns"] = loaded->Sheet().ColCount();
+        state.counters["columns"] = OpenShown(main, path).Sheet().ColCount();
         state.PauseTiming();
         main.MdiArea()->closeAllSubWindows();
         state.ResumeTiming();
@@ -172,9 +168,7 @@ void BM_ScrollMillionRows(benchmark::State& state) {
         for (int c = 1; c <= 4; ++c)
             window.Sheet().SetValue(c, r, r * 0.25 + c);
     }
-    window.resize(1024, 768);
-    window.show();
-    QApplication::processEvents();
+    ShowAtWorkSize(window);
     QScrollBar* bar = window.sg2->verticalScrollBar();
     std::mt19937 random(7);
     std::uniform_int_distribution<int> place(0, bar->maximum());
@@ -200,9 +194,7 @@ void BM_TypeIntoSourceOfFiveColumns(benchmark::State& state) {
         sheet.SetHeader(target, mirax::kHeaderTitle, mirax::HeaderText(sheet, target));
         window.RecomputeColumn(target);
     }
-    window.resize(1024, 768);
-    window.show();
-    QApplication::processEvents();
+    ShowAtWorkSize(window);
     QAbstractItemModel* model = window.sg2->model();
     int row = 0;
     for (auto _ : state) {
@@ -253,9 +245,7 @@ void BM_TypeIntoColumnsOfAnOpenGraph(benchmark::State& state) {
     }
     sheet.SetHeader(1, mirax::kHeaderName, "x");
     sheet.SetHeader(2, mirax::kHeaderName, "y");
-    window.resize(1024, 768);
-    window.show();
-    QApplication::processEvents();
+    ShowAtWorkSize(window);
     window.mnu_graphClick();
     window.HistogramOfColumn(2);
     QApplication::processEvents();
@@ -301,9 +291,7 @@ void BM_EmptyWindowAtTheLargestRowCount(benchmark::State& state) {
     for (auto _ : state) {
         const double before = ResidentMegabytes();
         Tf_grid window(nullptr, settings);
-        window.resize(1024, 768);
-        window.show();
-        QApplication::processEvents();
+        ShowAtWorkSize(window);
         state.counters["MB"] = ResidentMegabytes() - before;
     }
 }

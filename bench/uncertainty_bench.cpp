@@ -12,6 +12,8 @@
 #include "core/sheet/transformations.h"
 #include "core/sheet/uncertainty.h"
 
+#include "bench_sheets.h"
+
 namespace mirax {
 namespace {
 
@@ -20,12 +22,7 @@ constexpr int kRows = 1000000;
 // Columns 1 .. 5: five readings per row, Δ = 0.01 each; 6 their row mean, 7 its square,
 // 8 = 4π²·L/T² with L in column 9 (a combination of two columns). Nothing computed yet.
 std::unique_ptr<TDataSheet> ReadingsSheet() {
-    TConfig settings;
-    settings.colcount = 12;
-    settings.rowcount = kRows;
-    auto sheet = std::make_unique<TDataSheet>(settings);
-    for (int c = 1; c < settings.colcount; ++c)
-        sheet->SetHeader(c, kHeaderFormat, "@");
+    auto sheet = EmptyBenchSheet(12, kRows, "@");
     UncertaintyRule stopwatch;
     stopwatch.kind = UncertaintyKind::kAbsolute;
     stopwatch.delta = 0.01;

@@ -16,20 +16,12 @@
 #include "core/sheet/sorting.h"
 #include "core/sheet/transform_operations.h"
 
+#include "bench_sheets.h"
+
 namespace mirax {
 namespace {
 
 constexpr int kRows = 1000000;
-
-std::unique_ptr<TDataSheet> NewSheet() {
-    TConfig settings;
-    settings.colcount = 11;
-    settings.rowcount = kRows;
-    auto sheet = std::make_unique<TDataSheet>(settings);
-    for (int c = 1; c < settings.colcount; ++c)
-        sheet->SetHeader(c, kHeaderFormat, settings.format);
-    return sheet;
-}
 
 // Column 1 keys 0.00 .. 9999.99 in random order, columns 2 .. `columns` values of their own,
 // stored a column at a time as a load does; no history.
@@ -55,7 +47,7 @@ std::size_t HeapInUse() {
 // Undo of SortColumns(1, {2, 3}) over a million rows, with a column derived from the key
 // following it; the sort itself is not timed.
 void BM_UndoSortOfAMillionRows(benchmark::State& state) {
-    auto sheet = NewSheet();
+    auto sheet = EmptyBenchSheet(11, kRows);
     Fill(*sheet, 3);
     CreateSimpleTransform(*sheet, {4, 0, ""}, {1, 0, "2", "1", "y", ""}, "####.##");
     for (auto _ : state) {
@@ -74,7 +66,7 @@ BENCHMARK(BM_UndoSortOfAMillionRows)->Unit(benchmark::kMillisecond)->Iterations(
 void BM_HistoryOfSortClearAndEdits(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        auto sheet = NewSheet();
+        auto sheet = EmptyBenchSheet(11, kRows);
         Fill(*sheet, 6);
         const std::size_t before = HeapInUse();
         state.ResumeTiming();
