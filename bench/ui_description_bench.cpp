@@ -12,8 +12,8 @@ namespace {
 
 using mirax::ui::Tf_comment;
 
-// A comment line of `fields` TAB-separated fields of about 11 characters (200,000 make a
-// 2 MB line), as a lab file's comment lines may carry.
+// A comment line of `fields` TAB-separated fields of about 12 characters (200,000 make a
+// 2.5 MB line), as a lab file's comment lines may carry.
 void BM_DescriptionOfAWideLine(benchmark::State& state) {
     std::string line;
     for (int i = 0; i < state.range(0); ++i)

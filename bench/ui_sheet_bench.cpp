@@ -11,6 +11,7 @@
 #include <random>
 
 #include <QComboBox>
+#include <QDialog>
 #include <cmath>
 
 #include "core/sheet/transformations.h"
@@ -152,6 +153,63 @@ void BM_OpenWideLabFile(benchmark::State& state) {
 BENCHMARK(BM_OpenWideLabFile)
     ->Arg(10'000)
     ->Arg(20'000)
+    ->Arg(50'000)
+    ->Arg(100'000)
+    ->Arg(200'000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Complexity();
+
+// Shows each dialog, lets it paint and accepts it, as a user who reads and closes it.
+class ShowAndAccept final : public mirax::ui::Prompter {
+  public:
+    void Message(QWidget*, const QString&, const QString&) override {}
+    bool Question(QWidget*, const QString&, const QString&) override { return true; }
+    Answer QuestionWithCancel(QWidget*, const QString&, const QString&) override {
+        return Answer::kYes;
+    }
+    QString OpenFileName(QWidget*, const QString&, const QString&, QString*) override { return {}; }
+    QString SaveFileName(QWidget*, const QString&, const QString&, const QString&,
+                         QString*) override {
+        return {};
+    }
+    int RunDialog(QDialog* dialog) override {
+        dialog->show();
+        QApplication::processEvents();
+        dialog->repaint();
+        dialog->hide();
+        return QDialog::Accepted;
+    }
+};
+
+// A Voltaro file of three columns whose comment line holds `fields` TAB-separated fields (200,000
+// make a 2.6 MB line), opened with the default settings: the description dialog shows the comment.
+void BM_OpenLabFileWithAWideComment(benchmark::State& state) {
+    ShowAndAccept prompter;
+    mirax::ui::Prompter::Install(&prompter);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("opis.vlt");
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    QByteArray comment;
+    for (int i = 0; i < state.range(0); ++i)
+        comment += QByteArray::number(i * 0.37, 'f', 6) + '\t';
+    file.write("Voltaro\r\n" + comment + "\r\nNr\tU[V]\tI[mA]\tP[mW]\r\n1\t0.4\t0.05\t0.02\r\n");
+    file.close();
+    AppPaths paths;
+    paths.ini = dir.filePath("mirax.ini");
+    for (auto _ : state) {
+        Tf_main main(paths, {});
+        OpenShown(main, path);
+        state.counters["comment_mb"] = static_cast<double>(comment.size()) / 1e6;
+        state.PauseTiming();
+        main.MdiArea()->closeAllSubWindows();
+        state.ResumeTiming();
+    }
+    mirax::ui::Prompter::Install(nullptr);
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_OpenLabFileWithAWideComment)
     ->Arg(50'000)
     ->Arg(100'000)
     ->Arg(200'000)

@@ -20,7 +20,8 @@ Tf_comment::Tf_comment(QWidget* parent, const SheetDescription& description) : Q
     setWindowTitle("Opis danych");
 
     name_edit_ = NewEdit(this, "ed", ToQt(description.name));
-    comment_edit_ = new QPlainTextEdit(ToQt(description.comment), this);
+    comment_edit_ = new QPlainTextEdit(this);
+    unplaced_comment_ = ToQt(description.comment);
     comment_edit_->setObjectName("memo");
     comment_edit_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     comment_edit_->setTabChangesFocus(true);
@@ -55,11 +56,16 @@ std::optional<SheetDescription> Tf_comment::Run(QWidget* parent,
 }
 
 SheetDescription Tf_comment::Description() const {
-    return {FromQt(name_edit_->text()), FromQt(comment_edit_->toPlainText())};
+    return {FromQt(name_edit_->text()),
+            FromQt(unplaced_comment_ ? *unplaced_comment_ : comment_edit_->toPlainText())};
 }
 
 void Tf_comment::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    if (unplaced_comment_) {
+        comment_edit_->setPlainText(*unplaced_comment_);
+        unplaced_comment_.reset();
+    }
     CentreOnScreen(this);
     name_edit_->setFocus();
 }
@@ -73,6 +79,7 @@ void Tf_comment::btn_okClick() {
 }
 
 void Tf_comment::btn_deleteClick() {
+    unplaced_comment_.reset();
     comment_edit_->clear();
     comment_edit_->setFocus();
 }

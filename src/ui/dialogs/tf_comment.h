@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
 #include <optional>
 #include <string>
 
@@ -36,6 +37,10 @@ class Tf_comment : public QDialog {
 
     QLineEdit* name_edit_;
     QPlainTextEdit* comment_edit_;
+    // The comment until the dialog is first shown. Set before the memo has its width, a
+    // comment line of 2.5 MB was laid out twice, at a first narrow width and at the shown one,
+    // and the dialog took four times as long to show.
+    std::optional<QString> unplaced_comment_;
 };
 
 }  // namespace mirax::ui

@@ -86,5 +86,25 @@ TEST(TfCommentTest, DeleteEmptiesTheMemoAndEscCancels) {
     EXPECT_EQ(memo_after_delete, "");
 }
 
+// The memo takes the comment when the dialog is first shown; a dialog answered before that
+// still hands the comment back whole, and "Usuń komentarz" empties it either way.
+TEST(TfCommentTest, TheCommentIsHandedBackWhetherOrNotTheDialogWasShown) {
+    DialogTestPrompter prompter;
+    const std::string comment = "U\tI\tP\n20 °C";
+    Tf_comment unshown(nullptr, {"x", comment});
+    EXPECT_EQ(unshown.Description().comment, comment);
+
+    Tf_comment shown(nullptr, {"x", comment});
+    shown.show();
+    QApplication::processEvents();
+    EXPECT_EQ(Memo(&shown)->toPlainText(), QString::fromStdString(comment));
+    EXPECT_EQ(shown.Description().comment, comment);
+    shown.hide();
+    shown.show();
+    EXPECT_EQ(shown.Description().comment, comment);
+    Click(&shown, "btn_delete");
+    EXPECT_EQ(shown.Description().comment, "");
+}
+
 }  // namespace
 }  // namespace mirax::ui
