@@ -12,6 +12,11 @@ PACKAGES="cmake ninja-build g++ pkg-config clang libclang-rt-14-dev clang-format
   fonts-liberation2 fonts-dejavu-core fonts-urw-base35 locales
   xvfb xauth xdotool x11-utils libwmf-bin librsvg2-bin imagemagick poppler-utils
   desktop-file-utils dpkg-dev python3-pandas qt6-translations-l10n"
+# The Windows check (scripts/check-windows.sh) only when asked for: the MinGW-w64 cross
+# compiler (its posix threads variant) and Wine to run what it builds.
+if [ "${MIRAX_WINDOWS_CHECK:-0}" = 1 ]; then
+  PACKAGES="$PACKAGES g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix wine wine64"
+fi
 
 if [ "$(id -u)" -eq 0 ]; then
   SUDO=""

@@ -1,12 +1,21 @@
 // mirax-cli end to end: its commands on small files, exit codes, messages.
 #include <gtest/gtest.h>
+
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#else
 #include <sys/wait.h>
+#endif
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -31,6 +40,87 @@ fs::path Scratch() {
     return dir;
 }
 
+#ifdef _WIN32
+// The words of a shell command line: blanks part them, single quotes keep text as it is.
+std::vector<std::string> ShellWords(const std::string& args) {
+    std::vector<std::string> words;
+    std::string word;
+    bool in_word = false;
+    bool quoted = false;
+    for (char ch : args) {
+        if (ch == '\'') {
+            quoted = !quoted;
+            in_word = true;
+        } else if (ch == ' ' && !quoted) {
+            if (in_word)
+                words.push_back(word);
+            word.clear();
+            in_word = false;
+        } else {
+            word += ch;
+            in_word = true;
+        }
+    }
+    if (in_word)
+        words.push_back(word);
+    return words;
+}
+
+// One argument as the program's command line parser reads it back (CommandLineToArgvW).
+std::wstring QuotedArgument(const std::wstring& word) {
+    std::wstring quoted = L"\"";
+    std::size_t backslashes = 0;
+    for (wchar_t ch : word) {
+        if (ch == L'\\') {
+            ++backslashes;
+            continue;
+        }
+        quoted.append(ch == L'"' ? 2 * backslashes + 1 : backslashes, L'\\');
+        backslashes = 0;
+        quoted += ch;
+    }
+    quoted.append(2 * backslashes, L'\\');
+    return quoted + L"\"";
+}
+
+HANDLE OutputFile(const fs::path& path) {
+    SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    return CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherited, CREATE_ALWAYS,
+                       FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+// Starts the program with the words as its arguments and its output in the two files; no
+// shell, whose quoting Windows' cmd.exe does not share.
+int RunProgram(const std::string& args, const fs::path& out, const fs::path& err) {
+    std::wstring line = QuotedArgument(fs::path(MIRAX_CLI).wstring());
+    for (const std::string& word : ShellWords(args))
+        line += L" " + QuotedArgument(fs::path(std::u8string(word.begin(), word.end())).wstring());
+    HANDLE out_file = OutputFile(out);
+    HANDLE err_file = OutputFile(err);
+    STARTUPINFOW start{};
+    start.cb = sizeof start;
+    start.dwFlags = STARTF_USESTDHANDLES;
+    start.hStdInput = INVALID_HANDLE_VALUE;
+    start.hStdOutput = out_file;
+    start.hStdError = err_file;
+    PROCESS_INFORMATION process{};
+    const bool started = CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                                        nullptr, &start, &process);
+    CloseHandle(out_file);
+    CloseHandle(err_file);
+    if (!started)
+        return -1;
+    DWORD code = 124;
+    if (WaitForSingleObject(process.hProcess, 60000) == WAIT_OBJECT_0)
+        GetExitCodeProcess(process.hProcess, &code);
+    else
+        TerminateProcess(process.hProcess, 124);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return static_cast<int>(code);
+}
+#endif
+
 // Runs mirax-cli with `args` (already quoted for the shell). The output files are named
 // after the running test, since ctest runs the tests of this file side by side.
 CliRun Cli(const std::string& args) {
@@ -39,12 +129,16 @@ CliRun Cli(const std::string& args) {
     fs::create_directories(dir);
     const fs::path out = dir / (std::string(info->name()) + ".out");
     const fs::path err = dir / (std::string(info->name()) + ".err");
+    CliRun run;
+#ifdef _WIN32
+    run.status = RunProgram(args, out, err);
+#else
     // A command that hangs ends after a minute with status 124 instead of stopping the test.
     std::string command = std::string("timeout 60 '") + MIRAX_CLI + "' " + args + " >'" +
                           out.string() + "' 2>'" + err.string() + "'";
-    CliRun run;
     int raw = std::system(command.c_str());
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+#endif
     run.out = Slurp(out);
     run.err = Slurp(err);
     return run;
@@ -300,18 +394,21 @@ TEST(CliTest, RefusalsPrintThePolishMessageAndExitWithOne) {
 // the largest sheet loads at once; statistics beyond the range of numbers are an error.
 TEST(CliTest, HostileFilesEndAtOnce) {
     const fs::path dir = Scratch();
-    const std::string fifo = (dir / "potok.mrx").string();
-    ASSERT_EQ(std::system(("mkfifo '" + fifo + "'").c_str()), 0);
     const std::string picture = std::string(MIRAX_TEST_DATA) + "/native/picture_named_mrx.mrx";
-    const RefusalCase kCases[] = {
-        {"show '" + fifo + "'", "Próba wczytania danych z pliku " + fifo +
-                                    " nie powiodła się: to nie jest zwykły plik (lecz np. potok "
-                                    "lub urządzenie).\n"},
+    std::vector<RefusalCase> cases = {
         {"show '" + picture + "'", "Próba wczytania danych z pliku " + picture +
                                        " nie powiodła się: plik nie zawiera tekstu, lecz dane "
                                        "binarne (np. obraz lub program).\n"},
     };
-    for (const RefusalCase& test : kCases) {
+#ifndef _WIN32
+    // Windows has no pipes in its folders (sheet_file_test has its named pipe).
+    const std::string fifo = (dir / "potok.mrx").string();
+    ASSERT_EQ(std::system(("mkfifo '" + fifo + "'").c_str()), 0);
+    cases.push_back({"show '" + fifo + "'", "Próba wczytania danych z pliku " + fifo +
+                                                " nie powiodła się: to nie jest zwykły plik (lecz "
+                                                "np. potok lub urządzenie).\n"});
+#endif
+    for (const RefusalCase& test : cases) {
         CliRun run = Cli(test.args);
         EXPECT_EQ(run.status, 1) << test.args;
         EXPECT_EQ(run.err, test.message) << test.args;

@@ -96,6 +96,8 @@ FileKind KindOf(const std::string& path) {
         const DWORD error = GetLastError();
         if (IsMissingError(error))
             return FileKind::kMissing;
+        if (error == ERROR_PIPE_BUSY)
+            return FileKind::kOther;  // a pipe whose every instance is taken
         // A file in use without sharing still shows its attributes.
         const DWORD attributes = GetFileAttributesW(Wide(path).c_str());
         if (attributes == INVALID_FILE_ATTRIBUTES)
@@ -253,8 +255,20 @@ void CopyPermissions(const OpenFile& file, const std::string& model) {
 }
 
 bool ReplaceByRename(const std::string& from, const std::string& to) {
-    return MoveFileExW(Wide(from).c_str(), Wide(to).c_str(),
-                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+    const std::wstring source = Wide(from);
+    const std::wstring target = Wide(to);
+    // The target cannot be replaced while a handle to it is open, even one that shares its
+    // removal: another save's, a reader's, a virus scanner's. Those are brief, so the rename
+    // is tried again for a while (a fifth of a second in all) before it counts as failed.
+    for (int attempt = 0;; ++attempt) {
+        if (MoveFileExW(source.c_str(), target.c_str(),
+                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+            return true;
+        const DWORD error = GetLastError();
+        if (attempt == 100 || (error != ERROR_ACCESS_DENIED && error != ERROR_SHARING_VIOLATION))
+            return false;
+        Sleep(2);
+    }
 }
 
 std::uint64_t UniqueNumber() {

@@ -142,7 +142,8 @@ TEST(FormatFloatTextTest, DecimalPointDoesNotFollowTheLocale) {
     const char* previous = std::setlocale(LC_NUMERIC, nullptr);
     const std::string saved = previous != nullptr ? previous : "C";
     bool comma_locale = false;
-    for (const char* name : {"pl_PL.UTF-8", "pl_PL.utf8", "de_DE.UTF-8", "fr_FR.UTF-8"}) {
+    for (const char* name : {"pl_PL.UTF-8", "pl_PL.utf8", "de_DE.UTF-8", "fr_FR.UTF-8",
+                             "Polish_Poland.1250", "pl-PL"}) {
         if (std::setlocale(LC_NUMERIC, name) != nullptr) {
             char probe[16];
             std::snprintf(probe, sizeof probe, "%.1f", 0.5);

@@ -2,8 +2,10 @@
 #include "core/io/recovery_store.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <chrono>
 #include <filesystem>
@@ -41,6 +43,12 @@ void FillSheet(TestHost& host, const std::string& caption) {
 
 // Runs `work` in a child process that ends without any destructor, as a killed program does:
 // its recovery folder stays and its lock goes with it.
+#ifdef _WIN32
+constexpr bool kCanFork = false;
+template <typename Work>
+void InKilledProgram(Work) {}
+#else
+constexpr bool kCanFork = true;
 template <typename Work>
 void InKilledProgram(Work work) {
     const pid_t child = fork();
@@ -53,8 +61,11 @@ void InKilledProgram(Work work) {
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
+#endif
 
 TEST(RecoveryStoreTest, AKilledRunsSheetIsOfferedAndOpensAsItWas) {
+    if (!kCanFork)
+        GTEST_SKIP() << "no fork on Windows to end a program without its destructors";
     const fs::path root = testing::TestDir() / "recovery";
     InKilledProgram([&] {
         std::unique_ptr<RecoveryStore> store = RecoveryStore::Open(root.string());
@@ -102,6 +113,8 @@ TEST(RecoveryStoreTest, AKilledRunsSheetIsOfferedAndOpensAsItWas) {
 }
 
 TEST(RecoveryStoreTest, ARunningProgramsCopiesAndClaimedOnesAreNotOffered) {
+    if (!kCanFork)
+        GTEST_SKIP() << "no fork on Windows to end a program without its destructors";
     const fs::path root = testing::TestDir() / "recovery";
     // Another program that is still running: its folder is locked.
     const std::unique_ptr<RecoveryStore> running = RecoveryStore::Open(root.string());
@@ -131,6 +144,8 @@ TEST(RecoveryStoreTest, ARunningProgramsCopiesAndClaimedOnesAreNotOffered) {
 }
 
 TEST(RecoveryStoreTest, ARunThatEndsNormallyOrLeftNothingLeavesNoFolder) {
+    if (!kCanFork)
+        GTEST_SKIP() << "no fork on Windows to end a program without its destructors";
     const fs::path root = testing::TestDir() / "recovery";
     {
         const std::unique_ptr<RecoveryStore> store = RecoveryStore::Open(root.string());

@@ -1,16 +1,19 @@
 // Saving under faults: a killed save, a full device, a folder the user may not write, and a
 // tiny file that declares an enormous sheet.
+#include <unistd.h>
+#ifndef _WIN32
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <unistd.h>
+#endif
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -22,6 +25,7 @@
 
 #include "core/io/file_bytes.h"
 #include "core/io/memory_sheet_host.h"
+#include "core/io/platform_file.h"
 #include "core/io/sheet_file.h"
 #include "core/io/tab_format.h"
 #include "core/io/text_encoding.h"
@@ -88,17 +92,25 @@ class SaveFaultsTest : public ::testing::Test {
         dir_ = fs::temp_directory_path() /
                ("mirax-save-faults-" + std::to_string(getpid()) + "-" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
+        RemoveDir();
         fs::create_directories(dir_);
     }
-    void TearDown() override {
-        fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
+    void TearDown() override { RemoveDir(); }
+    // Read-only files too: Windows removes none.
+    void RemoveDir() {
+        std::error_code error;
+        fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, error);
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(dir_, error))
+            fs::permissions(entry.path(), fs::perms::owner_write, fs::perm_options::add, error);
         fs::remove_all(dir_);
     }
     fs::path dir_;
 };
 
 TEST_F(SaveFaultsTest, AKilledSaveLeavesTheOldOrTheNewFileWhole) {
+#ifdef _WIN32
+    GTEST_SKIP() << "no fork on Windows to kill a save part way";
+#else
     constexpr int kRows = 200000;
     const fs::path path = dir_ / "duzy.mrx";
     const std::string old_file = ExpectedFile(kRows, 0);
@@ -126,6 +138,7 @@ TEST_F(SaveFaultsTest, AKilledSaveLeavesTheOldOrTheNewFileWhole) {
     FillSheet(host, 10, 2);
     ASSERT_TRUE(SaveSheetFile(host, path.string()));
     EXPECT_EQ(FilesIn(dir_), std::vector<std::string>{"duzy.mrx"});
+#endif
 }
 
 // Two processes replace the same file over and over at once while this one reads it: the
@@ -136,6 +149,33 @@ TEST_F(SaveFaultsTest, TwoProcessesSavingOneFileNeverMixIt) {
     // Large enough that the two writers are mostly inside their writes at the same time.
     const std::string files[] = {std::string(1 << 20, 'a'), std::string(1 << 20, 'b')};
     { std::ofstream(path, std::ios::binary) << files[0]; }
+#ifdef _WIN32
+    // Without fork, two threads save: each save opens and locks its own handles, and the
+    // system's locks and renames treat two handles of one process as those of two. The reads
+    // go through the core's reader, which shares the file's removal as another Mirax does,
+    // with a pause between them: Windows replaces no file while a handle to it is open, and a
+    // reader that never lets go would fail every save.
+    int failed[2] = {0, 0};
+    std::atomic<int> running{2};
+    std::vector<std::thread> savers;
+    for (int i = 0; i < 2; ++i) {
+        savers.emplace_back([&, i] {
+            for (int save = 0; save < kSaves; ++save)
+                failed[i] += !ReplaceFileAtomically(path.string(), files[i]);
+            --running;
+        });
+    }
+    int mixed = 0;
+    while (running > 0) {
+        std::string on_disk;
+        mixed +=
+            !ReadFileBytes(path.string(), on_disk) || (on_disk != files[0] && on_disk != files[1]);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    for (std::thread& saver : savers)
+        saver.join();
+    const int status[2] = {failed[0], failed[1]};
+#else
     int start[2];
     ASSERT_EQ(pipe(start), 0);
     pid_t children[2];
@@ -167,6 +207,7 @@ TEST_F(SaveFaultsTest, TwoProcessesSavingOneFileNeverMixIt) {
                 status[i] = WIFEXITED(code) ? WEXITSTATUS(code) : 100;
         }
     }
+#endif
     EXPECT_EQ(status[0], 0) << "saves of the first process that failed";
     EXPECT_EQ(status[1], 0) << "saves of the second process that failed";
     EXPECT_EQ(mixed, 0) << "reads that found neither save's bytes";
@@ -178,12 +219,16 @@ TEST_F(SaveFaultsTest, TwoProcessesSavingOneFileNeverMixIt) {
 // Runs `save` in a child process and returns its exit code (0: the message was shown).
 template <class Save>
 int InChild(Save save) {
+#ifdef _WIN32
+    return save();  // what a child would change there stays the same in this process
+#else
     pid_t child = fork();
     if (child == 0)
         _exit(save());
     int status = 0;
     waitpid(child, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : 100;
+#endif
 }
 
 int SaveExpectingTheMessage(const fs::path& path) {
@@ -199,6 +244,9 @@ int SaveExpectingTheMessage(const fs::path& path) {
 }
 
 TEST_F(SaveFaultsTest, AFullDeviceShowsTheMessageAndKeepsTheOldFile) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no limit on the size of a process's files to fill a device";
+#else
     const fs::path path = dir_ / "pelny.mrx";
     const std::string old_file = ExpectedFile(300, 0);
     { std::ofstream(path, std::ios::binary) << old_file; }
@@ -213,9 +261,13 @@ TEST_F(SaveFaultsTest, AFullDeviceShowsTheMessageAndKeepsTheOldFile) {
     for (const auto& entry : fs::directory_iterator(dir_)) {
         EXPECT_EQ(entry.path().filename(), "pelny.mrx") << "left behind: " << entry.path();
     }
+#endif
 }
 
 TEST_F(SaveFaultsTest, AReadOnlyFolderShowsTheMessageAndKeepsTheOldFile) {
+#ifdef _WIN32
+    GTEST_SKIP() << "a folder's read-only attribute does not bar new files on Windows";
+#else
     const fs::path path = dir_ / "tylko_odczyt.mrx";
     const std::string old_file = ExpectedFile(300, 0);
     { std::ofstream(path, std::ios::binary) << old_file; }
@@ -229,22 +281,27 @@ TEST_F(SaveFaultsTest, AReadOnlyFolderShowsTheMessageAndKeepsTheOldFile) {
     });
     EXPECT_EQ(code, 0);
     EXPECT_EQ(ReadAll(path), old_file);
+#endif
 }
 
 // A file the user may not write is not replaced, though its folder is writable: marked
 // read-only for everybody (refused to the administrator too), or another user's file.
 TEST_F(SaveFaultsTest, AFileTheUserMayNotWriteIsNotReplaced) {
     const std::string old_file = ExpectedFile(300, 0);
-    chmod(dir_.c_str(), 0777);
+    fs::permissions(dir_, fs::perms::all);
     const fs::path marked = dir_ / "tylko_do_odczytu.mrx";
     { std::ofstream(marked, std::ios::binary) << old_file; }
-    chmod(marked.c_str(), 0444);
+    // On Windows: the read-only attribute.
+    fs::permissions(marked, static_cast<fs::perms>(0444));
     EXPECT_EQ(InChild([&] { return SaveExpectingTheMessage(marked); }), 0);
     EXPECT_TRUE(ReadAll(marked) == old_file);
     EXPECT_EQ(fs::status(marked).permissions(), static_cast<fs::perms>(0444));
 
     const fs::path foreign = dir_ / "cudzy.mrx";
     { std::ofstream(foreign, std::ios::binary) << old_file; }
+#ifdef _WIN32
+    GTEST_SKIP() << "another user's file is one its access list bars, made by the administrator";
+#else
     chmod(foreign.c_str(), 0644);
     if (geteuid() != 0)
         GTEST_SKIP() << "another user's file needs the administrator to make";
@@ -255,6 +312,7 @@ TEST_F(SaveFaultsTest, AFileTheUserMayNotWriteIsNotReplaced) {
               }),
               0);
     EXPECT_TRUE(ReadAll(foreign) == old_file);
+#endif
 }
 
 // Temporaries a killed save of this file left are removed by its next save; those of other
@@ -269,13 +327,24 @@ TEST_F(SaveFaultsTest, TheNextSaveRemovesStaleTemporariesOfItsFile) {
         std::ofstream(dir_ / name) << "urwany zapis";
     for (const auto& name : kept)
         std::ofstream(dir_ / name) << "cudze";
-    // A save in progress in another process holds its temporary locked.
+        // A save in progress in another process holds its temporary locked.
+#ifdef _WIN32
+    platform::FileKind kind = platform::FileKind::kMissing;
+    platform::OpenFile held =
+        platform::OpenRegularForReading((dir_ / "T.mrx.~mirax7.tmp").string(), kind);
+    ASSERT_TRUE(platform::LockExclusive(held, false));
+#else
     int held = open((dir_ / "T.mrx.~mirax7.tmp").c_str(), O_RDONLY);
     ASSERT_EQ(flock(held, LOCK_EX), 0);
+#endif
     RecordingHost host(LargeSheetSettings(10));
     FillSheet(host, 10, 1);
     ASSERT_TRUE(SaveSheetFile(host, path.string()));
+#ifdef _WIN32
+    held.Close();
+#else
     close(held);
+#endif
     std::vector<std::string> expected = kept;
     expected.push_back("T.mrx");
     std::sort(expected.begin(), expected.end());
@@ -283,6 +352,7 @@ TEST_F(SaveFaultsTest, TheNextSaveRemovesStaleTemporariesOfItsFile) {
 }
 
 // Peak resident memory of a child that loads `text` saved as `name`, in MB.
+#ifndef _WIN32
 double PeakMegabytesLoading(const fs::path& path) {
     pid_t child = fork();
     if (child == 0) {
@@ -301,8 +371,12 @@ double PeakMegabytesLoading(const fs::path& path) {
         return -1.0;
     return usage.ru_maxrss / 1024.0;
 }
+#endif
 
 TEST_F(SaveFaultsTest, ATinyFileDeclaringABillionRowsLoadsInBoundedMemory) {
+#ifdef _WIN32
+    GTEST_SKIP() << "no fork and wait4 on Windows for a child's peak memory";
+#else
     struct Case {
         const char* name;
         std::string text;
@@ -323,6 +397,7 @@ TEST_F(SaveFaultsTest, ATinyFileDeclaringABillionRowsLoadsInBoundedMemory) {
         EXPECT_GE(peak, 0.0) << tc.name << " crashed";
         EXPECT_LT(peak, 256.0) << tc.name;
     }
+#endif
 }
 
 }  // namespace

@@ -2,12 +2,22 @@
 // file's data, the folder holding its entry, the rename, the folder again. The test program
 // stands in for the C library's fsync and rename (calls from the core resolve to these
 // first) and records what each call was made on before passing it on.
+#include <gtest/gtest.h>
+
+#ifdef _WIN32
+
+// The save there calls FlushFileBuffers and MoveFileExW in kernel32, which a program cannot
+// stand in for as it can for the C library's calls.
+TEST(SaveSyncTest, DataAndSettingsSavesFlushFileThenFolderAroundTheRename) {
+    GTEST_SKIP() << "no stand-ins for the system's calls on Windows";
+}
+
+#else
+
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -120,3 +130,5 @@ TEST_F(SaveSyncTest, DataAndSettingsSavesFlushFileThenFolderAroundTheRename) {
 
 }  // namespace
 }  // namespace mirax
+
+#endif

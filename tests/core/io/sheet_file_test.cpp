@@ -2,17 +2,27 @@
 #include "core/io/sheet_file.h"
 
 #include <gtest/gtest.h>
+
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#else
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <filesystem>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "core/error.h"
+#include "core/io/platform_file.h"
 #include "test_host.h"
 
 namespace mirax {
@@ -158,17 +168,63 @@ TEST(SheetFileTest, FileThatCannotBeOpenedLeavesTheSheetAsItWas) {
     }
 }
 
+#ifdef _WIN32
+// A named pipe waiting for its reader, removed with the last handle.
+class NamedPipe {
+  public:
+    NamedPipe()
+        : name_("\\\\.\\pipe\\mirax-test-" + std::to_string(GetCurrentProcessId()) + "-" +
+                std::to_string(++count_)),
+          handle_(CreateNamedPipeA(name_.c_str(), PIPE_ACCESS_OUTBOUND, PIPE_TYPE_BYTE, 4, 4096,
+                                   4096, 0, nullptr)) {}
+    ~NamedPipe() {
+        if (handle_ != INVALID_HANDLE_VALUE)
+            CloseHandle(handle_);
+    }
+    bool IsOpen() const { return handle_ != INVALID_HANDLE_VALUE; }
+    const std::string& Name() const { return name_; }
+
+  private:
+    static inline int count_ = 0;
+    std::string name_;
+    HANDLE handle_;
+};
+#endif
+
 // A pipe, a device or a picture named like a data file: refused at once with a message
 // naming the file, and the sheet keeps what it held.
 TEST(SheetFileTest, FilesThatAreNoDataTextAreRefusedAtOnce) {
-    const auto dir = testing::TestDir();
-    const std::string fifo = (dir / "potok.mrx").string();
-    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
     const std::string picture = testing::Fixture("native/picture_named_mrx.mrx");
     struct Case {
         std::string path;
         std::string reason;
     };
+#ifdef _WIN32
+    // Opening a pipe's name does not wait for its writer there: no child is needed.
+    NamedPipe pipe;
+    ASSERT_TRUE(pipe.IsOpen());
+    const Case cases[] = {
+        {pipe.Name(), ": to nie jest zwykły plik (lecz np. potok lub urządzenie)."},
+        {"NUL", ": to nie jest zwykły plik (lecz np. potok lub urządzenie)."},
+        {picture, ": plik nie zawiera tekstu, lecz dane binarne (np. obraz lub program)."},
+    };
+    for (const Case& tc : cases) {
+        SCOPED_TRACE(tc.path);
+        TestHost host;
+        host.Sheet().SetText(1, 0, "5");
+        host.SetCaption("Moje");
+        EXPECT_EQ(LoadSheetFile(host, tc.path), LoadResult::kNotOpened);
+        ASSERT_EQ(host.messages.size(), 1u);
+        EXPECT_EQ(host.messages[0].first, "Niestety...");
+        EXPECT_EQ(host.messages[0].second,
+                  "Próba wczytania danych z pliku " + tc.path + " nie powiodła się" + tc.reason);
+        EXPECT_EQ(host.Sheet().GetContent(1, 0), "5.00");
+        EXPECT_EQ(host.Caption(), "Moje");
+    }
+#else
+    const auto dir = testing::TestDir();
+    const std::string fifo = (dir / "potok.mrx").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
     const Case cases[] = {
         {fifo, ": to nie jest zwykły plik (lecz np. potok lub urządzenie)."},
         {"/dev/zero", ": to nie jest zwykły plik (lecz np. potok lub urządzenie)."},
@@ -196,6 +252,7 @@ TEST(SheetFileTest, FilesThatAreNoDataTextAreRefusedAtOnce) {
         EXPECT_TRUE(WIFEXITED(status)) << "the load hung or crashed";
         EXPECT_EQ(WEXITSTATUS(status), 0);
     }
+#endif
 }
 
 // Running out of memory while a file is read (here: in the larger sheet it needs) is an
@@ -222,16 +279,50 @@ TEST(SheetFileTest, RunningOutOfMemoryWhileLoadingNamesTheFile) {
 }
 
 TEST(SheetFileTest, SavingOverAPipeIsRefusedAndLeavesThePipe) {
+#ifdef _WIN32
+    NamedPipe pipe;
+    ASSERT_TRUE(pipe.IsOpen());
+    const std::string fifo = pipe.Name();
+#else
     const auto dir = testing::TestDir();
     const std::string fifo = (dir / "potok.mrx").string();
     ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+#endif
     TestHost host;
     host.Sheet().SetText(1, 0, "1");
     EXPECT_FALSE(SaveSheetFile(host, fifo));
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].second,
               "Próba zapisu danych do pliku " + fifo + " nie powiodła się.");
+#ifdef _WIN32
+    EXPECT_EQ(platform::KindOf(fifo), platform::FileKind::kOther);  // still the pipe
+#else
     EXPECT_EQ(fs::status(fifo).type(), fs::file_type::fifo);
+#endif
+}
+
+// A name with Polish letters is the same file for the save, the clean-up beside it and the
+// load: on Windows a narrow path would go through the ANSI code page.
+TEST(SheetFileTest, ANameWithPolishLettersSavesAndLoadsBack) {
+    const auto dir = testing::TestDir();
+    const std::string path = (dir / "x").string();
+    const std::string named = path.substr(0, path.size() - 1) + "wahadło ćwiczenie 1.mrx";
+    const fs::path native = dir / fs::path(u8"wahadło ćwiczenie 1.mrx");
+    testing::WriteBytes(native, "stara\r\n\r\n\r\n\r\n$\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n$\r\n\r\n");
+    testing::WriteBytes(dir / fs::path(u8"wahadło ćwiczenie 1.mrx.~mirax0.tmp"), "urwany");
+    TestHost host;
+    host.SetCaption("Wahadło");
+    host.Sheet().SetText(1, 0, "2.5");
+    ASSERT_TRUE(SaveSheetFile(host, named));
+    std::vector<fs::path> files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(dir))
+        files.push_back(entry.path().filename());
+    EXPECT_EQ(files, std::vector<fs::path>{fs::path(u8"wahadło ćwiczenie 1.mrx")});
+
+    TestHost back;
+    ASSERT_EQ(LoadSheetFile(back, named), LoadResult::kLoaded);
+    EXPECT_EQ(back.Caption(), "Wahadło");
+    EXPECT_EQ(back.Sheet().GetContent(1, 0), "2.50");
 }
 
 TEST(SheetFileTest, SavedSheetReadsBackWithCrLfLines) {
@@ -288,8 +379,12 @@ void ExpectFailedSaveKeepsOldFile(TestHost& host, const std::string& path, const
 }
 
 TEST(SheetFileTest, SaveIntoReadOnlyDirectoryKeepsTheOldFile) {
+#ifdef _WIN32
+    GTEST_SKIP() << "a folder's read-only attribute does not bar new files on Windows";
+#else
     if (geteuid() == 0)
         GTEST_SKIP() << "root writes into read-only directories";
+#endif
     const auto dir = testing::TestDir();
     const std::string path = (dir / "stary.mrx").string();
     const std::string old = kOldNativeFile;
@@ -309,6 +404,9 @@ TEST(SheetFileTest, WriteCutShortKeepsTheOldFile) {
     TestHost host;
     for (int r = 0; r < 300; ++r)
         host.Sheet().SetText(1, r, std::to_string(r));
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no limit on the size of a process's files to cut a write short";
+#else
     // Files may grow to 1 kB only: the new file is cut short part way.
     rlimit saved{};
     getrlimit(RLIMIT_FSIZE, &saved);
@@ -319,6 +417,7 @@ TEST(SheetFileTest, WriteCutShortKeepsTheOldFile) {
     ExpectFailedSaveKeepsOldFile(host, path, old);
     setrlimit(RLIMIT_FSIZE, &saved);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+#endif
 }
 
 TEST(SheetFileTest, NativeSaveNeverReplacesAFileOfAnotherKind) {

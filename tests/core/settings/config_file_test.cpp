@@ -30,6 +30,10 @@ class ConfigFileTest : public ::testing::Test {
     void SetUp() override {
         dir_ = fs::path(MIRAX_BINARY_DIR) / "config_file_test" /
                ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        // A file an earlier run left read-only: Windows removes none.
+        std::error_code error;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(dir_, error))
+            fs::permissions(entry.path(), fs::perms::owner_write, fs::perm_options::add, error);
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }

@@ -15,8 +15,10 @@ std::string CopyFixtureAs(const std::string& fixture, const std::string& name) {
     std::filesystem::path dir = std::filesystem::path(MIRAX_BINARY_DIR) / "lab_formats_load";
     std::filesystem::create_directories(dir);
     std::filesystem::path target = dir / name;
-    std::filesystem::copy_file(std::string(MIRAX_TEST_DATA) + "/lab/" + fixture, target,
-                               std::filesystem::copy_options::overwrite_existing);
+    // Removed first: MinGW's copy_file takes any two files of one drive for the same one and
+    // refuses to overwrite.
+    std::filesystem::remove(target);
+    std::filesystem::copy_file(std::string(MIRAX_TEST_DATA) + "/lab/" + fixture, target);
     return target.string();
 }
 
