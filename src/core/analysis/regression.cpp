@@ -188,8 +188,8 @@ std::string CorrelationBlock(const FitEstimate& e, const ModelTexts& t) {
            "Dla idealnego braku zależności " + t.correlation + " R = 0";
 }
 
-// The report of a weighted fit or of the line through the origin. Unweighted, the exact
-// case (as many pairs as parameters) has zero uncertainties and no rounded block.
+// The report of every fit but the exact ones of ExactReport. The unweighted line through the
+// origin and one pair has zero uncertainties and no rounded block.
 std::string ModelReport(const TXYData& d, const FitEstimate& e) {
     const ModelTexts t = TextsOf(e.model, d);
     std::string text = Header(d, e, t) + ParameterLines(e, t);
@@ -211,14 +211,18 @@ TFitParameters ParametersOf(const FitEstimate& e) {
     return p;
 }
 
-std::string LineHeader(const TXYData& d, int n) {
-    return PairsLine(d, n) + "\nDla zależności " + d.y_name + " = a * " + d.x_name +
-           " + b otrzymano:\n\n";
+// The unweighted line through two points and parabola through three: exact, with zero
+// uncertainties.
+bool ExactFit(const TXYData& d, const FitEstimate& e) {
+    return !d.Weighted() && e.model != FitModel::kOrigin && e.degrees_of_freedom == 0;
 }
 
-std::string ParabolaHeader(const TXYData& d, int n) {
-    return PairsLine(d, n) + "\nDla zależności " + d.y_name + " = a * " + d.x_name + "^2 + b * " +
-           d.x_name + " + c  otrzymano:\n\n";
+// An exact fit's report stops at its parameters and R = 1: no rounded block, no figures.
+std::string ExactReport(const TXYData& d, const FitEstimate& e) {
+    const ModelTexts t = TextsOf(e.model, d);
+    std::string text = Header(d, e, t) + ParameterLines(e, t);
+    text.pop_back();
+    return text + "\n-------------\nWspółczynnik korelacji " + t.correlation + " R = 1";
 }
 
 }  // namespace
@@ -259,30 +263,7 @@ TLineFit FitLine(const TXYData& data) {
     fit.a = e.value[0];
     fit.b = e.value[1];
     fit.parameters = ParametersOf(e);
-    if (data.Weighted()) {
-        fit.report = ModelReport(data, e);
-        return fit;
-    }
-    const int n = e.n;
-    const std::string slope_unit = " (" + data.y_unit + ")/(" + data.x_unit + ")";
-    if (n == 2) {
-        fit.report = LineHeader(data, n) + " a = " + T(fit.a) + slope_unit + "\nda = 0" +
-                     slope_unit + "\n\n b = " + T(fit.b) + " " + data.y_unit + "\ndb = 0 " +
-                     data.y_unit + "\n-------------\nWspółczynnik korelacji liniowej R = 1";
-        return fit;
-    }
-    const double da = e.Uncertainty(0);
-    const double db = e.Uncertainty(1);
-    std::string& r = fit.report;
-    r = LineHeader(data, n) + " a = " + T(fit.a) + slope_unit + "\nda = " + T(da) + slope_unit +
-        "\n\n b = " + T(fit.b) + " " + data.y_unit + "\ndb = " + T(db) + " " + data.y_unit +
-        "\n-------------\nPo zaokrągleniu:\n";
-    r += RoundedLine(" a", fit.a, da, slope_unit) + "\n";
-    r += RoundedLine(" b", fit.b, db, " " + data.y_unit);
-    r += "\n-------------\nWspółczynnik korelacji liniowej R = " + F4(e.r) +
-         "\nDla idealnej zależności liniowej R = 1 lub R = -1\n"
-         "Dla idealnego braku zależności liniowej R = 0";
-    r += FitFigures(data, e, TextsOf(FitModel::kLine, data));
+    fit.report = ExactFit(data, e) ? ExactReport(data, e) : ModelReport(data, e);
     return fit;
 }
 
@@ -296,39 +277,7 @@ TParabolaFit FitParabola(const TXYData& data) {
     fit.b = e.value[1];
     fit.c = e.value[2];
     fit.parameters = ParametersOf(e);
-    if (data.Weighted()) {
-        fit.report = ModelReport(data, e);
-        return fit;
-    }
-    const int n = e.n;
-    const std::string a_unit = " (" + data.y_unit + ")/(" + data.x_unit + ")^2";
-    const std::string b_unit = " (" + data.y_unit + ")/(" + data.x_unit + ")";
-    const std::string c_unit = " " + data.y_unit;
-    if (n == 3) {
-        fit.report = ParabolaHeader(data, n) + " a = " + T(fit.a) + a_unit + "\nda = 0" + a_unit +
-                     "\n\n b = " + T(fit.b) + b_unit + "\ndb = 0" + b_unit +
-                     "\n\n c = " + T(fit.c) + c_unit + "\ndc = 0" + c_unit +
-                     "\n-------------\nWspółczynnik korelacji kwadratowej R = 1";
-        return fit;
-    }
-    const double da = e.Uncertainty(0);
-    const double db = e.Uncertainty(1);
-    const double dc = e.Uncertainty(2);
-    std::string& r = fit.report;
-    r = ParabolaHeader(data, n) + " a = " + T(fit.a) + a_unit + "\nda = " + T(da) + a_unit +
-        "\n\n b = " + T(fit.b) + b_unit + "\ndb = " + T(db) + b_unit + "\n\n c = " + T(fit.c) +
-        c_unit + "\ndc = " + T(dc) + c_unit + "\n-------------\nPo zaokrągleniu:\n";
-    r += RoundedLine(" a", fit.a, da, a_unit) + "\n";
-    r += RoundedLine(" b", fit.b, db, b_unit) + "\n";
-    r += RoundedLine(" c", fit.c, dc, c_unit);
-    if (e.r_available) {
-        r += "\n-------------\nWspółczynnik korelacji kwadratowej R = " + F4(e.r) +
-             "\nDla idealnej zależności kwadratowej R = 1 lub R = -1\n"
-             "Dla idealnego braku zależności kwadratowej R = 0";
-    } else {
-        r += "\n-------------\nWspółczynnik korelacji kwadratowej nie mógł zostać obliczony!";
-    }
-    r += FitFigures(data, e, TextsOf(FitModel::kParabola, data));
+    fit.report = ExactFit(data, e) ? ExactReport(data, e) : ModelReport(data, e);
     return fit;
 }
 
