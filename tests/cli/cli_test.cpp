@@ -317,7 +317,7 @@ TEST(CliTest, ShowListsUncertaintiesAndStatsPrintsTheLabBlock) {
     EXPECT_EQ(shown.status, 0) << shown.err;
     for (const char* line :
          {"  uncertainty: brak\n", "  uncertainty: delta (Δ = 0.01 (u = Δ/√3))\n",
-          "  uncertainty: typ A (średnia wierszowa)\n", "  uncertainty: propagowana\n",
+          "  uncertainty: typ A i B (średnia wierszowa)\n", "  uncertainty: propagowana\n",
           "  sources: 2 3 4 5 6\n"}) {
         EXPECT_NE(shown.out.find(line), std::string::npos) << line << shown.out;
     }

@@ -1,6 +1,7 @@
 // Column uncertainties: type B of readings, the uncertainty of a cell, checks and texts.
 #include "core/sheet/uncertainty.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -206,12 +207,24 @@ std::string UncertaintyGapText(UncertaintyGap gap) {
     return "";
 }
 
+namespace {
+
+// A row mean's u is of type A alone unless its readings bring a type B of their own.
+bool MeanHasTypeB(const TDataSheet& sheet, int c) {
+    const std::vector<int>& sources = sheet.MeanSources(c);
+    return std::any_of(sources.begin(), sources.end(),
+                       [&](int s) { return ColumnHasUncertainty(sheet, s); });
+}
+
+}  // namespace
+
 std::string UncertaintyOriginText(const TDataSheet& sheet, int c) {
     if (!ColumnHasUncertainty(sheet, c))
         return "";
     const TransformRecord& record = sheet.Record(c);
     if (FamilyOfCode(record.code) == CodeFamily::kRowSet)
-        return "typ A (średnia wierszowa)";
+        return MeanHasTypeB(sheet, c) ? "typ A i B (średnia wierszowa)"
+                                      : "typ A (średnia wierszowa)";
     if (IsDerivedCode(record.code))
         return "propagowana";
     const UncertaintyRule& rule = sheet.Uncertainty(c);
@@ -237,7 +250,7 @@ std::string UncertaintyKindWord(const TDataSheet& sheet, int c) {
         return "brak";
     const TransformRecord& record = sheet.Record(c);
     if (FamilyOfCode(record.code) == CodeFamily::kRowSet)
-        return "typ A";
+        return MeanHasTypeB(sheet, c) ? "typ A i B" : "typ A";
     if (IsDerivedCode(record.code))
         return "propagowana";
     switch (sheet.Uncertainty(c).kind) {

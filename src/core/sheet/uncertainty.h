@@ -36,10 +36,11 @@ std::string UncertaintyGapText(UncertaintyGap gap);
 
 // How column c's uncertainty is obtained, for headers and mirax-cli show: "" without one,
 // else e.g. "Δ = 0.01 (u = Δ/√3)", "5 % odczytu", "klasa 0.5 % + 2 cyfry (u = Δ/√3)",
-// "kolumna [4]", "typ A (średnia wierszowa)", "propagowana".
+// "kolumna [4]", "typ A (średnia wierszowa)" ("typ A i B" when its readings have a type B
+// of their own), "propagowana".
 std::string UncertaintyOriginText(const TDataSheet& sheet, int c);
-// A short word for the same: "brak", "delta", "procent", "klasa", "kolumna", "typ A",
-// "propagowana".
+// A short word for the same: "brak", "delta", "procent", "klasa", "kolumna", "typ A" or
+// "typ A i B", "propagowana".
 std::string UncertaintyKindWord(const TDataSheet& sheet, int c);
 
 // Gives column c the rule and recomputes every column derived from it, as one step of the

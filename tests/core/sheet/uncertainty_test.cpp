@@ -333,7 +333,9 @@ TEST(RowMeanTest, ThePendulumWorkedByHand) {
     CreateRowMean(*sheet, targets, request, "####.##");
     EXPECT_EQ(sheet->MeanSources(6), (std::vector<int>{1, 2, 3, 4, 5}));
     EXPECT_EQ(sheet->Header(6, kHeaderTitle), "[6] = średnia([1], [2], [3], [4], [5])");
-    EXPECT_EQ(UncertaintyOriginText(*sheet, 6), "typ A (średnia wierszowa)");
+    // The readings' Δ joins the scatter: the mean's u is of both types.
+    EXPECT_EQ(UncertaintyOriginText(*sheet, 6), "typ A i B (średnia wierszowa)");
+    EXPECT_EQ(UncertaintyKindWord(*sheet, 6), "typ A i B");
     // Row 0: mean 2.010, deviations 0, .02, -.02, .01, -.01: s² = 0.001/4, u_A = s/√5 =
     // 0.0070711; u_B = 0.01/√3 = 0.0057735; u_c = √(5e-5 + 3.3333e-5) = 0.0091287.
     EXPECT_NEAR(sheet->GetValue(6, 0), 2.01, 1e-12);
@@ -367,6 +369,7 @@ TEST(RowMeanTest, EmptyCellsAreLeftOutAndOneReadingHasNoTypeA) {
     EXPECT_DOUBLE_EQ(sheet->GetValue(4, 1), 5.0);
     EXPECT_EQ(CellUncertaintyGap(*sheet, 4, 1), UncertaintyGap::kSingleReading);
     EXPECT_TRUE(sheet->IsEmpty(4, 2));
+    EXPECT_EQ(UncertaintyOriginText(*sheet, 4), "typ A (średnia wierszowa)");  // readings bare
     // With a type B the one reading keeps it.
     SetColumnUncertainty(*sheet, 1, Absolute(0.3, true));
     EXPECT_NEAR(CellUncertainty(*sheet, 4, 1), 0.3, 1e-12);
