@@ -60,6 +60,23 @@ class TfMainTest : public ::testing::Test {
         return titles;
     }
     void Process() { QApplication::processEvents(); }
+    // Saves a sheet of one value in a column named `name` as <dir>/<name>.mrx; "" when the
+    // save fails.
+    QString SavedSheet(const char* name) {
+        TConfig settings;
+        Tf_grid source(nullptr, settings);
+        source.Sheet().SetText(1, 0, "1");
+        source.Sheet().SetHeader(1, kHeaderName, name);
+        const QString path = dir.filePath(QString(name) + ".mrx");
+        prompter.file_names.push_back(path);
+        return source.Save() ? path : QString();
+    }
+    // Shows the main window; returns its sheet window, "Dane 1".
+    Tf_grid* ShownSheet() {
+        main->show();
+        Process();
+        return qobject_cast<Tf_grid*>(main->ActiveChild());
+    }
 
     ShellTestPrompter prompter;
     QTemporaryDir dir;
@@ -79,13 +96,8 @@ TEST_F(TfMainTest, FirstShowingLoadsSettingsAndOpensDane1) {
 TEST_F(TfMainTest, EachFileOfTheCommandLineOpensInItsOwnSheet) {
     QStringList files;
     for (const char* name : {"a", "b"}) {
-        TConfig settings;
-        Tf_grid source(nullptr, settings);
-        source.Sheet().SetText(1, 0, "1");
-        source.Sheet().SetHeader(1, kHeaderName, name);
-        QString path = dir.filePath(QString(name) + ".mrx");
-        prompter.file_names.push_back(path);
-        ASSERT_TRUE(source.Save());
+        const QString path = SavedSheet(name);
+        ASSERT_FALSE(path.isEmpty());
         files << path;
     }
     Tf_main started(main->Paths(), files);
@@ -103,13 +115,8 @@ TEST_F(TfMainTest, FilesDroppedOnTheWindowOpenEachInItsOwnSheet) {
     Process();
     QList<QUrl> urls;
     for (const char* name : {"a", "b"}) {
-        TConfig settings;
-        Tf_grid source(nullptr, settings);
-        source.Sheet().SetText(1, 0, "1");
-        source.Sheet().SetHeader(1, kHeaderName, name);
-        QString path = dir.filePath(QString(name) + ".mrx");
-        prompter.file_names.push_back(path);
-        ASSERT_TRUE(source.Save());
+        const QString path = SavedSheet(name);
+        ASSERT_FALSE(path.isEmpty());
         urls << QUrl::fromLocalFile(path);
     }
     auto drop = [this](const QList<QUrl>& carried) {
@@ -243,9 +250,7 @@ TEST_F(TfMainTest, CalculatorAndHelpThatCannotStartSayWhy) {
 // A job that cannot start says why, and the next one starts afresh from the printer setup: a
 // failed job no longer leaves the one shared printer active and deaf to "Ustawienia drukarki".
 TEST_F(TfMainTest, AFailedPrintIsReportedAndTheNextOnePrints) {
-    main->show();
-    Process();
-    auto* sheet = qobject_cast<Tf_grid*>(main->ActiveChild());
+    auto* sheet = ShownSheet();
     ASSERT_NE(sheet, nullptr);
     sheet->Sheet().SetHeader(1, kHeaderName, "t");
     for (int r = 0; r < 3; ++r)
@@ -419,9 +424,7 @@ TEST_F(TfMainTest, OpenWithoutASheetCreatesOneAndCancelKeepsIt) {
 }
 
 TEST_F(TfMainTest, CopyGoesToTheActiveSheet) {
-    main->show();
-    Process();
-    auto* sheet = qobject_cast<Tf_grid*>(main->ActiveChild());
+    auto* sheet = ShownSheet();
     ASSERT_NE(sheet, nullptr);
     sheet->Sheet().SetText(1, 0, "2");
     sheet->Sheet().SetHeader(1, kHeaderName, "m");
@@ -431,9 +434,7 @@ TEST_F(TfMainTest, CopyGoesToTheActiveSheet) {
 
 // Save, Copy, Print and the merged menus go to the active child, whichever kind it is.
 TEST_F(TfMainTest, FileCommandsGoToTheActiveChildOfEachKind) {
-    main->show();
-    Process();
-    auto* sheet = qobject_cast<Tf_grid*>(main->ActiveChild());
+    auto* sheet = ShownSheet();
     ASSERT_NE(sheet, nullptr);
     for (int r = 0; r < 5; ++r)
         sheet->Sheet().SetText(1, r, std::to_string(r * r));
@@ -496,9 +497,7 @@ TEST_F(TfMainTest, FileCommandsGoToTheActiveChildOfEachKind) {
 }
 
 TEST_F(TfMainTest, ClosingTheProgramAsksForEachChangedSheet) {
-    main->show();
-    Process();
-    auto* sheet = qobject_cast<Tf_grid*>(main->ActiveChild());
+    auto* sheet = ShownSheet();
     sheet->Sheet().SetText(1, 0, "2");
     prompter.answers3.push_back(Prompter::Answer::kCancel);
     EXPECT_FALSE(main->close());
@@ -548,9 +547,7 @@ TEST_F(TfMainTest, RunningOutOfMemoryIsShownInPolish) {
 // A file that is refused leaves no window behind: not the one made for it beside a sheet
 // with data, and the sheet with data keeps it.
 TEST_F(TfMainTest, ARefusedFileLeavesNoWindowBehind) {
-    main->show();
-    Process();
-    auto* sheet = qobject_cast<Tf_grid*>(main->ActiveChild());
+    auto* sheet = ShownSheet();
     ASSERT_NE(sheet, nullptr);
     sheet->Sheet().SetText(1, 0, "5");
     const QString picture = QString(MIRAX_TEST_DATA) + "/native/picture_named_mrx.mrx";
@@ -564,9 +561,7 @@ TEST_F(TfMainTest, ARefusedFileLeavesNoWindowBehind) {
 }
 
 TEST_F(TfMainTest, HistogramsAreNumberedPerSheetAndCloseWithTheirSheet) {
-    main->show();
-    Process();
-    auto* sheet = qobject_cast<Tf_grid*>(main->ActiveChild());
+    auto* sheet = ShownSheet();
     for (int r = 0; r < 5; ++r)
         sheet->Sheet().SetText(1, r, std::to_string(r * r));
     sheet->HistogramOfColumn(1);
