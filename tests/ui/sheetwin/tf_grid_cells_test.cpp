@@ -9,7 +9,7 @@
 #include <QTest>
 
 #include "core/sheet/undo_history.h"
-#include "support/shell_test_prompter.h"
+#include "support/main_window_test.h"
 #include "ui/app/tf_main.h"
 #include "ui/dialogs/tf_comment.h"
 #include "ui/sheetwin/sheet_grid_view.h"
@@ -18,40 +18,18 @@
 namespace mirax::ui {
 namespace {
 
-using testing::ShellTestPrompter;
-
-class TfGridCellsTest : public ::testing::Test {
+class TfGridCellsTest : public testing::MainWindowTest {
   protected:
     TfGridCellsTest() {
-        AppPaths paths;
-        paths.ini = dir.filePath("mirax.ini");
-        main = std::make_unique<Tf_main>(paths, QStringList());
-        main->show();
-        QApplication::processEvents();
-        grid = qobject_cast<Tf_grid*>(main->ActiveChild());
         grid->sg2->setFocus();
         QApplication::processEvents();
     }
 
-    void Type(int c, int r, const QString& text) {
-        QAbstractItemModel* model = grid->sg2->model();
-        model->setData(model->index(r, c), text, Qt::EditRole);
-    }
-    QString Shown(int c, int r) {
-        QApplication::processEvents();
-        QAbstractItemModel* model = grid->sg2->model();
-        return model->data(model->index(r, c), Qt::DisplayRole).toString();
-    }
     // A click on cell (c, r): it alone is chosen and selected.
     void Choose(int c, int r) {
         grid->sg2->selectionModel()->setCurrentIndex(grid->sg2->model()->index(r, c),
                                                      QItemSelectionModel::ClearAndSelect);
     }
-
-    ShellTestPrompter prompter;
-    QTemporaryDir dir;
-    std::unique_ptr<Tf_main> main;
-    Tf_grid* grid = nullptr;
 };
 
 TEST_F(TfGridCellsTest, CtrlVPastesACalcBlockWithDecimalCommasAsOneStep) {

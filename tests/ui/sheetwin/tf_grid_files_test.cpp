@@ -7,36 +7,21 @@
 #include <QMdiArea>
 #include <QTemporaryDir>
 
-#include "support/shell_test_prompter.h"
+#include "support/main_window_test.h"
 #include "ui/app/tf_main.h"
 #include "ui/sheetwin/tf_grid.h"
 
 namespace mirax::ui {
 namespace {
 
-using testing::ShellTestPrompter;
-
-class TfGridFilesTest : public ::testing::Test {
+class TfGridFilesTest : public testing::MainWindowTest {
   protected:
-    TfGridFilesTest() {
-        AppPaths paths;
-        paths.ini = dir.filePath("mirax.ini");
-        main = std::make_unique<Tf_main>(paths, QStringList());
-        main->show();
-        QApplication::processEvents();
-    }
-
-    Tf_grid* Active() { return qobject_cast<Tf_grid*>(main->ActiveChild()); }
     QStringList Captions() {
         QStringList titles;
         for (QWidget* child : main->Children())
             titles << child->windowTitle();
         return titles;
     }
-
-    ShellTestPrompter prompter;
-    QTemporaryDir dir;
-    std::unique_ptr<Tf_main> main;
 };
 
 TEST_F(TfGridFilesTest, SaveProposesTheCaptionAndAddsTheChosenExtension) {

@@ -11,7 +11,7 @@
 #include <QTest>
 
 #include "core/sheet/sorting.h"
-#include "support/shell_test_prompter.h"
+#include "support/main_window_test.h"
 #include "ui/app/tf_main.h"
 #include "ui/dialogs/tf_getname.h"
 #include "ui/sheetwin/sheet_grid_view.h"
@@ -20,19 +20,8 @@
 namespace mirax::ui {
 namespace {
 
-using testing::ShellTestPrompter;
-
-class TfGridUndoTest : public ::testing::Test {
+class TfGridUndoTest : public testing::MainWindowTest {
   protected:
-    TfGridUndoTest() {
-        AppPaths paths;
-        paths.ini = dir.filePath("mirax.ini");
-        main = std::make_unique<Tf_main>(paths, QStringList());
-        main->show();
-        QApplication::processEvents();
-        grid = qobject_cast<Tf_grid*>(main->ActiveChild());
-    }
-
     QMenu* EditMenu() {
         for (QMenu* menu : grid->MergedMenus()) {
             if (menu->title() == "&Edycja")
@@ -47,30 +36,12 @@ class TfGridUndoTest : public ::testing::Test {
         }
         return nullptr;
     }
-    void Type(int c, int r, const QString& text) {
-        QAbstractItemModel* model = grid->sg2->model();
-        model->setData(model->index(r, c), text, Qt::EditRole);
-    }
-    void TypeHeader(int c, int row, const QString& text) {
-        QAbstractItemModel* model = grid->sg1->model();
-        model->setData(model->index(row, c), text, Qt::EditRole);
-    }
-    QString Shown(int c, int r) {
-        QApplication::processEvents();
-        QAbstractItemModel* model = grid->sg2->model();
-        return model->data(model->index(r, c), Qt::DisplayRole).toString();
-    }
     QStringList Column(int c, int rows) {
         QStringList texts;
         for (int r = 0; r < rows; ++r)
             texts << Shown(c, r);
         return texts;
     }
-
-    ShellTestPrompter prompter;
-    QTemporaryDir dir;
-    std::unique_ptr<Tf_main> main;
-    Tf_grid* grid = nullptr;
 };
 
 TEST_F(TfGridUndoTest, EditMenuStartsWithUndoAndRedoEnabledByTheHistory) {
