@@ -126,6 +126,21 @@ bool ReadSheet(const std::string& folder, const std::string& info_name, Recovera
     return true;
 }
 
+// Removes a run's folder and lets go of its lock, the lock file last, once the lock is
+// closed: Windows removes no folder while a file in it is open.
+void RemoveRunFolder(const std::string& folder, platform::OpenFile& lock) {
+    std::error_code error;
+    const fs::path path = platform::NativePath(folder);
+    const fs::path lock_path = path / kLockName;
+    for (fs::directory_iterator it(path, error), end; !error && it != end; it.increment(error)) {
+        std::error_code remove_error;
+        if (it->path() != lock_path)
+            fs::remove_all(it->path(), remove_error);
+    }
+    lock.Close();
+    fs::remove_all(path, error);
+}
+
 bool IsInfoName(const std::string& name) {
     return name.size() > 9 && name.rfind("sheet", 0) == 0 &&
            name.compare(name.size() - 4, 4, ".ini") == 0;
@@ -148,7 +163,7 @@ std::unique_ptr<RecoveryStore> RecoveryStore::Open(const std::string& root) {
     platform::OpenFile lock = platform::OpenForLocking(PathIn(making, kLockName), true);
     if (!lock.IsOpen() || !platform::LockExclusive(lock, false) ||
         !platform::ReplaceByRename(making, folder)) {
-        fs::remove_all(platform::NativePath(making), error);
+        RemoveRunFolder(making, lock);
         return nullptr;
     }
     return std::unique_ptr<RecoveryStore>(new RecoveryStore(folder, std::move(lock)));
@@ -158,8 +173,7 @@ RecoveryStore::RecoveryStore(std::string folder, platform::OpenFile lock)
     : folder_(std::move(folder)), lock_(std::move(lock)) {}
 
 RecoveryStore::~RecoveryStore() {
-    std::error_code error;
-    fs::remove_all(platform::NativePath(folder_), error);
+    RemoveRunFolder(folder_, lock_);
 }
 
 bool RecoveryStore::Write(int slot, SheetHost& host, const RecoveryInfo& info) {
@@ -216,7 +230,7 @@ AbandonedSheets::AbandonedSheets(const std::string& root, const std::string& own
         const bool making =
             platform::Utf8Path(platform::NativePath(folder).filename()).rfind(kNewPrefix, 0) == 0;
         if (found.empty() || making) {
-            fs::remove_all(platform::NativePath(folder), error);  // it left nothing to recover
+            RemoveRunFolder(folder, lock);  // it left nothing to recover
             continue;
         }
         for (RecoverableSheet& sheet : found) {
@@ -256,7 +270,7 @@ void AbandonedSheets::Drop(std::size_t i) {
         if (run_of_[j] == run && !sheets_[j].data_path.empty())
             return;
     }
-    fs::remove_all(platform::NativePath(runs_[run].folder), error);
+    RemoveRunFolder(runs_[run].folder, runs_[run].lock);
 }
 
 }  // namespace mirax

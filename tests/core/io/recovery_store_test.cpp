@@ -2,7 +2,12 @@
 #include "core/io/recovery_store.h"
 
 #include <gtest/gtest.h>
-#ifndef _WIN32
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#else
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
@@ -12,6 +17,7 @@
 #include <memory>
 #include <string>
 
+#include "core/io/platform_file.h"
 #include "core/io/sheet_file.h"
 #include "core/sheet/data_sheet.h"
 #include "test_host.h"
@@ -41,20 +47,95 @@ void FillSheet(TestHost& host, const std::string& caption) {
     host.SetCaption(caption);
 }
 
-// Runs `work` in a child process that ends without any destructor, as a killed program does:
-// its recovery folder stays and its lock goes with it.
+// What the killed programs did, each ending with _exit: no destructor runs, as at a kill.
+void TwoSheetsOneSaved(const std::string& root) {
+    std::unique_ptr<RecoveryStore> store = RecoveryStore::Open(root);
+    if (!store)
+        _exit(1);
+    TestHost host;
+    FillSheet(host, " Pomiary 100% \"wahadła\" ");
+    RecoveryInfo info;
+    info.source_path = "/home/student/lab 1/wahadło.csv";
+    info.colcount = host.Sheet().ColCount();
+    info.rowcount = host.Sheet().RowCount();
+    const int first = store->NewSlot();
+    const int second = store->NewSlot();
+    if (!store->Write(first, host, info) || !store->Write(second, host, info))
+        _exit(2);
+    store->Remove(second);  // that one was saved before the kill
+    // The kill: no destructor runs.
+    _exit(0);
+}
+
+void OneSheet(const std::string& root) {
+    std::unique_ptr<RecoveryStore> store = RecoveryStore::Open(root);
+    TestHost killed;
+    FillSheet(killed, "Dane 2");
+    if (!store || !store->Write(store->NewSlot(), killed, {}))
+        _exit(1);
+    _exit(0);
+}
+
+void NothingChanged(const std::string& root) {
+    // Killed before any sheet changed.
+    if (!RecoveryStore::Open(root))
+        _exit(1);
+    _exit(0);
+}
+
+enum KilledRun { kTwoSheetsOneSaved, kOneSheet, kNothingChanged };
+constexpr void (*kKilledRuns[])(const std::string&) = {TwoSheetsOneSaved, OneSheet, NothingChanged};
+
+// Runs one of the killed runs in a child process that ends without any destructor, as a
+// killed program does: its recovery folder stays and its lock goes with it.
 #ifdef _WIN32
-constexpr bool kCanFork = false;
-template <typename Work>
-void InKilledProgram(Work) {}
+// Windows has no fork: the child is this test program started again, its environment naming
+// the run, which it does before any test (RunKilledRunAsked).
+constexpr const wchar_t* kRunVariable = L"MIRAX_KILLED_RUN";
+constexpr const wchar_t* kRootVariable = L"MIRAX_KILLED_ROOT";
+
+class RunKilledRunAsked : public ::testing::Environment {
+  public:
+    void SetUp() override {
+        wchar_t run[8];
+        wchar_t root[32768];
+        if (GetEnvironmentVariableW(kRunVariable, run, 8) == 0 ||
+            GetEnvironmentVariableW(kRootVariable, root, 32768) == 0)
+            return;
+        kKilledRuns[_wtoi(run)](platform::Utf8Path(fs::path(root)));
+        _exit(3);
+    }
+};
+::testing::Environment* const kRunKilledRunAsked =
+    ::testing::AddGlobalTestEnvironment(new RunKilledRunAsked);
+
+void InKilledProgram(KilledRun run, const std::string& root) {
+    wchar_t program[32768];
+    ASSERT_GT(GetModuleFileNameW(nullptr, program, 32768), 0u);
+    SetEnvironmentVariableW(kRunVariable, std::to_wstring(run).c_str());
+    SetEnvironmentVariableW(kRootVariable, platform::NativePath(root).c_str());
+    std::wstring line = L"\"" + std::wstring(program) + L"\"";
+    STARTUPINFOW start{};
+    start.cb = sizeof start;
+    PROCESS_INFORMATION process{};
+    const bool started = CreateProcessW(program, line.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                                        nullptr, &start, &process);
+    SetEnvironmentVariableW(kRunVariable, nullptr);
+    SetEnvironmentVariableW(kRootVariable, nullptr);
+    ASSERT_TRUE(started);
+    DWORD code = 1;
+    EXPECT_EQ(WaitForSingleObject(process.hProcess, 60000), WAIT_OBJECT_0);
+    GetExitCodeProcess(process.hProcess, &code);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    ASSERT_EQ(code, 0u);
+}
 #else
-constexpr bool kCanFork = true;
-template <typename Work>
-void InKilledProgram(Work work) {
+void InKilledProgram(KilledRun run, const std::string& root) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        work();
+        kKilledRuns[run](root);
         _exit(0);
     }
     int status = 0;
@@ -64,27 +145,8 @@ void InKilledProgram(Work work) {
 #endif
 
 TEST(RecoveryStoreTest, AKilledRunsSheetIsOfferedAndOpensAsItWas) {
-    if (!kCanFork)
-        GTEST_SKIP() << "no fork on Windows to end a program without its destructors";
     const fs::path root = testing::TestDir() / "recovery";
-    InKilledProgram([&] {
-        std::unique_ptr<RecoveryStore> store = RecoveryStore::Open(root.string());
-        if (!store)
-            _exit(1);
-        TestHost host;
-        FillSheet(host, " Pomiary 100% \"wahadła\" ");
-        RecoveryInfo info;
-        info.source_path = "/home/student/lab 1/wahadło.csv";
-        info.colcount = host.Sheet().ColCount();
-        info.rowcount = host.Sheet().RowCount();
-        const int first = store->NewSlot();
-        const int second = store->NewSlot();
-        if (!store->Write(first, host, info) || !store->Write(second, host, info))
-            _exit(2);
-        store->Remove(second);  // that one was saved before the kill
-        // The kill: no destructor runs.
-        _exit(0);
-    });
+    InKilledProgram(kTwoSheetsOneSaved, root.string());
 
     const std::unique_ptr<RecoveryStore> own = RecoveryStore::Open(root.string());
     ASSERT_TRUE(own);
@@ -113,8 +175,6 @@ TEST(RecoveryStoreTest, AKilledRunsSheetIsOfferedAndOpensAsItWas) {
 }
 
 TEST(RecoveryStoreTest, ARunningProgramsCopiesAndClaimedOnesAreNotOffered) {
-    if (!kCanFork)
-        GTEST_SKIP() << "no fork on Windows to end a program without its destructors";
     const fs::path root = testing::TestDir() / "recovery";
     // Another program that is still running: its folder is locked.
     const std::unique_ptr<RecoveryStore> running = RecoveryStore::Open(root.string());
@@ -124,14 +184,7 @@ TEST(RecoveryStoreTest, ARunningProgramsCopiesAndClaimedOnesAreNotOffered) {
     ASSERT_TRUE(running->Write(running->NewSlot(), host, {}));
     EXPECT_TRUE(AbandonedSheets(root.string(), "").Sheets().empty());
 
-    InKilledProgram([&] {
-        std::unique_ptr<RecoveryStore> store = RecoveryStore::Open(root.string());
-        TestHost killed;
-        FillSheet(killed, "Dane 2");
-        if (!store || !store->Write(store->NewSlot(), killed, {}))
-            _exit(1);
-        _exit(0);
-    });
+    InKilledProgram(kOneSheet, root.string());
     {
         AbandonedSheets first(root.string(), "");
         ASSERT_EQ(first.Sheets().size(), 1u);
@@ -144,8 +197,6 @@ TEST(RecoveryStoreTest, ARunningProgramsCopiesAndClaimedOnesAreNotOffered) {
 }
 
 TEST(RecoveryStoreTest, ARunThatEndsNormallyOrLeftNothingLeavesNoFolder) {
-    if (!kCanFork)
-        GTEST_SKIP() << "no fork on Windows to end a program without its destructors";
     const fs::path root = testing::TestDir() / "recovery";
     {
         const std::unique_ptr<RecoveryStore> store = RecoveryStore::Open(root.string());
@@ -154,12 +205,7 @@ TEST(RecoveryStoreTest, ARunThatEndsNormallyOrLeftNothingLeavesNoFolder) {
         FillSheet(host, "Dane 1");
         ASSERT_TRUE(store->Write(store->NewSlot(), host, {}));
     }
-    InKilledProgram([&] {
-        // Killed before any sheet changed.
-        if (!RecoveryStore::Open(root.string()))
-            _exit(1);
-        _exit(0);
-    });
+    InKilledProgram(kNothingChanged, root.string());
     EXPECT_TRUE(AbandonedSheets(root.string(), "").Sheets().empty());
     EXPECT_TRUE(fs::is_empty(root));
 }
