@@ -9,7 +9,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -282,7 +281,11 @@ class Tf_grid : public QMainWindow, public SheetHost, public SheetObserver, publ
     int dirty_left_ = 0, dirty_right_ = -1, dirty_top_ = 0, dirty_bottom_ = -1;
     int dirty_row_top_ = 0, dirty_row_bottom_ = -1;
     int dirty_header_left_ = 0, dirty_header_right_ = -1;
-    std::set<int> fit_pending_;
+    // The columns waiting for a fit, each once: a load asks for every column of the sheet,
+    // and a tree of 100,000 of them took longer to fill and walk than the fits of the few
+    // columns that hold data.
+    std::vector<int> fit_pending_;
+    std::vector<bool> fit_marked_;
     // Per column: its content width at the last fit (-1 unknown) and the rows changed since.
     static constexpr std::size_t kFewChangedCells = 256;
     std::vector<int> content_width_;

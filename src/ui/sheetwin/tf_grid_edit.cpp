@@ -293,7 +293,15 @@ void Tf_grid::HeaderChanged(int column, int header_row) {
 }
 
 void Tf_grid::FitColumnWidthRequested(int column) {
-    fit_pending_.insert(column);
+    if (column < 0)
+        return;
+    const auto at = static_cast<std::size_t>(column);
+    if (at >= fit_marked_.size())
+        fit_marked_.resize(at + 1, false);
+    if (!fit_marked_[at]) {
+        fit_marked_[at] = true;
+        fit_pending_.push_back(column);
+    }
     ScheduleFlush();
 }
 
@@ -329,8 +337,11 @@ void Tf_grid::FlushChanges() {
     }
     dirty_left_ = dirty_top_ = dirty_row_top_ = dirty_header_left_ = 0;
     dirty_right_ = dirty_bottom_ = dirty_row_bottom_ = dirty_header_right_ = -1;
-    std::set<int> fit;
+    std::vector<int> fit;
     fit.swap(fit_pending_);
+    for (int c : fit)
+        fit_marked_[static_cast<std::size_t>(c)] = false;
+    std::sort(fit.begin(), fit.end());
     const ColumnWidthBatch batch(*this);
     for (int c : fit)
         FitColumnAfterChanges(c);
