@@ -5,19 +5,13 @@
 
 #include <memory>
 
+#include "test_sheets.h"
+
 namespace mirax {
 namespace {
 
 std::unique_ptr<TDataSheet> NewSheet() {
-    TConfig settings;
-    settings.colcount = 7;
-    settings.rowcount = 10;
-    auto sheet = std::make_unique<TDataSheet>(settings);
-    for (int c = 1; c < settings.colcount; ++c) {
-        sheet->SetHeader(c, kHeaderTitle, std::to_string(c));
-        sheet->SetHeader(c, kHeaderFormat, "##.#");
-    }
-    return sheet;
+    return testing::NumberedSheet(7, 10, "##.#");
 }
 
 TEST(ClearingTest, OffersColumnsWithDataANameOrAUnit) {

@@ -12,19 +12,14 @@
 
 #include "core/error.h"
 #include "core/settings/number_text.h"
+#include "test_sheets.h"
 
 namespace mirax {
 namespace {
 
 std::unique_ptr<TDataSheet> NewSheet(int cols = 31, int rows = 300,
                                      const char* format = "####.##") {
-    TConfig settings;
-    settings.colcount = cols;
-    settings.rowcount = rows;
-    auto sheet = std::make_unique<TDataSheet>(settings);
-    for (int c = 1; c < cols; ++c)
-        sheet->SetHeader(c, kHeaderFormat, format);
-    return sheet;
+    return testing::FormattedSheet(cols, rows, format);
 }
 
 struct TextCase {

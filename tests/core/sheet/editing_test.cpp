@@ -10,18 +10,13 @@
 #include <vector>
 
 #include "core/sheet/transformations.h"
+#include "test_sheets.h"
 
 namespace mirax {
 namespace {
 
 std::unique_ptr<TDataSheet> NewSheet(int cols = 6, int rows = 6) {
-    TConfig settings;
-    settings.colcount = cols;
-    settings.rowcount = rows;
-    auto sheet = std::make_unique<TDataSheet>(settings);
-    for (int c = 1; c < cols; ++c)
-        sheet->SetHeader(c, kHeaderFormat, settings.format);
-    return sheet;
+    return testing::FormattedSheet(cols, rows);
 }
 
 // "" leaves a cell empty.

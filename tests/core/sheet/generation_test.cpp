@@ -7,19 +7,13 @@
 #include <stdexcept>
 #include <vector>
 
+#include "test_sheets.h"
+
 namespace mirax {
 namespace {
 
 std::unique_ptr<TDataSheet> NewSheet(int cols, int rows) {
-    TConfig settings;
-    settings.colcount = cols;
-    settings.rowcount = rows;
-    auto sheet = std::make_unique<TDataSheet>(settings);
-    for (int c = 1; c < cols; ++c) {
-        sheet->SetHeader(c, kHeaderTitle, std::to_string(c));
-        sheet->SetHeader(c, kHeaderFormat, settings.format);
-    }
-    return sheet;
+    return testing::NumberedSheet(cols, rows);
 }
 
 struct RecordingProgress : GenerationProgress {

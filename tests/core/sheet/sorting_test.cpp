@@ -6,17 +6,13 @@
 #include <memory>
 #include <vector>
 
+#include "test_sheets.h"
+
 namespace mirax {
 namespace {
 
 std::unique_ptr<TDataSheet> NewSheet(int cols = 6, int rows = 10) {
-    TConfig settings;
-    settings.colcount = cols;
-    settings.rowcount = rows;
-    auto sheet = std::make_unique<TDataSheet>(settings);
-    for (int c = 1; c < cols; ++c)
-        sheet->SetHeader(c, kHeaderFormat, settings.format);
-    return sheet;
+    return testing::FormattedSheet(cols, rows);
 }
 
 void Fill(TDataSheet& sheet, int c, const std::vector<const char*>& texts) {

@@ -10,20 +10,13 @@
 #include <vector>
 
 #include "core/error.h"
+#include "test_sheets.h"
 
 namespace mirax {
 namespace {
 
 std::unique_ptr<TDataSheet> NewSheet(int cols = 31, int rows = 300) {
-    TConfig settings;
-    settings.colcount = cols;
-    settings.rowcount = rows;
-    auto sheet = std::make_unique<TDataSheet>(settings);
-    for (int c = 1; c < cols; ++c) {
-        sheet->SetHeader(c, kHeaderFormat, "####.##");
-        sheet->SetHeader(c, kHeaderTitle, std::to_string(c));
-    }
-    return sheet;
+    return testing::NumberedSheet(cols, rows, "####.##");
 }
 
 void Fill(TDataSheet& sheet, int c, const std::vector<const char*>& texts) {
