@@ -12,6 +12,8 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
 #include <cmath>
 
 #include "core/sheet/transformations.h"
@@ -210,6 +212,71 @@ void BM_OpenLabFileWithAWideComment(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_OpenLabFileWithAWideComment)
+    ->Arg(50'000)
+    ->Arg(100'000)
+    ->Arg(200'000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Complexity();
+
+// Imports every field of the first line as data: the data range's last column is typed
+// into the import wizard, which is then shown, painted and accepted with "&Importuj".
+class ImportTheWholeLine final : public mirax::ui::Prompter {
+  public:
+    explicit ImportTheWholeLine(int fields) : fields_(fields) {}
+    void Message(QWidget*, const QString&, const QString&) override {}
+    bool Question(QWidget*, const QString&, const QString&) override { return true; }
+    Answer QuestionWithCancel(QWidget*, const QString&, const QString&) override {
+        return Answer::kYes;
+    }
+    QString OpenFileName(QWidget*, const QString&, const QString&, QString*) override { return {}; }
+    QString SaveFileName(QWidget*, const QString&, const QString&, const QString&,
+                         QString*) override {
+        return {};
+    }
+    int RunDialog(QDialog* dialog) override {
+        dialog->show();
+        QApplication::processEvents();
+        dialog->repaint();
+        if (auto* last = dialog->findChild<QLineEdit*>("ed_end_col"))
+            last->setText(QString::number(fields_));
+        if (auto* import = dialog->findChild<QPushButton*>("btn_import"))
+            import->click();
+        dialog->hide();
+        return dialog->result();
+    }
+
+  private:
+    int fields_;
+};
+
+// A text file of one line of `fields` fields of about 12 characters (200,000 make a 2.6 MB
+// line) imported whole through the wizard into a default window, which grows in place.
+void BM_ImportWideLineThroughTheWizard(benchmark::State& state) {
+    ImportTheWholeLine prompter(static_cast<int>(state.range(0)));
+    mirax::ui::Prompter::Install(&prompter);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("szeroki.txt");
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    QByteArray line;
+    for (int i = 0; i < state.range(0); ++i)
+        line += QByteArray::number(i * 0.37, 'f', 6) + ';';
+    file.write(line + "\r\n");
+    file.close();
+    AppPaths paths;
+    paths.ini = dir.filePath("mirax.ini");
+    for (auto _ : state) {
+        Tf_main main(paths, {});
+        state.counters["columns"] = OpenShown(main, path).Sheet().ColCount();
+        state.PauseTiming();
+        main.MdiArea()->closeAllSubWindows();
+        state.ResumeTiming();
+    }
+    mirax::ui::Prompter::Install(nullptr);
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_ImportWideLineThroughTheWizard)
     ->Arg(50'000)
     ->Arg(100'000)
     ->Arg(200'000)
