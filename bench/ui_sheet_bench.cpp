@@ -162,8 +162,9 @@ BENCHMARK(BM_OpenWideLabFile)
     ->UseRealTime()
     ->Complexity();
 
-// Shows each dialog, lets it paint and accepts it, as a user who reads and closes it.
-class ShowAndAccept final : public mirax::ui::Prompter {
+// Keeps its messages to itself, says yes to every question and cancels every file dialog; each
+// benchmark's own prompter runs the dialogs.
+class AgreeingPrompter : public mirax::ui::Prompter {
   public:
     void Message(QWidget*, const QString&, const QString&) override {}
     bool Question(QWidget*, const QString&, const QString&) override { return true; }
@@ -175,6 +176,11 @@ class ShowAndAccept final : public mirax::ui::Prompter {
                          QString*) override {
         return {};
     }
+};
+
+// Shows each dialog, lets it paint and accepts it, as a user who reads and closes it.
+class ShowAndAccept final : public AgreeingPrompter {
+  public:
     int RunDialog(QDialog* dialog) override {
         dialog->show();
         QApplication::processEvents();
@@ -331,19 +337,9 @@ void BM_TypeIntoSourceOfFiveColumns(benchmark::State& state) {
 }
 BENCHMARK(BM_TypeIntoSourceOfFiveColumns)->Unit(benchmark::kMillisecond);
 
-// Chooses the first two columns as x and y and accepts every question.
-class ChooseXY final : public mirax::ui::Prompter {
+// Chooses the first two columns as x and y.
+class ChooseXY final : public AgreeingPrompter {
   public:
-    void Message(QWidget*, const QString&, const QString&) override {}
-    bool Question(QWidget*, const QString&, const QString&) override { return true; }
-    Answer QuestionWithCancel(QWidget*, const QString&, const QString&) override {
-        return Answer::kYes;
-    }
-    QString OpenFileName(QWidget*, const QString&, const QString&, QString*) override { return {}; }
-    QString SaveFileName(QWidget*, const QString&, const QString&, const QString&,
-                         QString*) override {
-        return {};
-    }
     int RunDialog(QDialog* dialog) override {
         auto* xy = qobject_cast<mirax::ui::Tf_ccxy*>(dialog);
         if (!xy)
