@@ -430,6 +430,18 @@ TEST(CliTest, HostileFilesEndAtOnce) {
               "obliczenia przekraczają zakres liczb.\n");
 }
 
+// Names with Polish letters reach the files they name: on Windows the arguments come from the
+// wide command line, not from the ANSI code page.
+TEST(CliTest, FileNamesWithPolishLettersReachTheirFiles) {
+    const fs::path dir = Scratch();
+    const std::string copy = dir.string() + "/pomiar ćwiczenie żółw.mrx";
+    ASSERT_EQ(Cli("convert " + Data("native/crlf_two_columns.mrx") + " '" + copy + "'").status, 0);
+    EXPECT_TRUE(fs::is_regular_file(dir / fs::path(u8"pomiar ćwiczenie żółw.mrx")));
+    CliRun run = Cli("show '" + copy + "'");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out.rfind("caption: Pomiary\n", 0), 0u) << run.out;
+}
+
 TEST(CliTest, UsageErrorsExitWithTwoAndTheUsage) {
     for (const char* args : {"", "kopiuj a b", "show", "convert a", "stats a", "fit a --x 1",
                              "show a --data 1,2", "show a --bogus", "stats a --column x"}) {
