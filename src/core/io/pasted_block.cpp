@@ -24,40 +24,36 @@ std::string_view Trimmed(std::string_view field) {
     return field;
 }
 
-bool IsDigit(char ch) {
-    return ch >= '0' && ch <= '9';
+// Moves `i` past the digits at it; returns how many there were.
+std::size_t SkipDigits(std::string_view text, std::size_t& i) {
+    const std::size_t start = i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9')
+        ++i;
+    return i - start;
+}
+
+// Moves `i` past a '+' or '-' at it.
+void SkipSign(std::string_view text, std::size_t& i) {
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        ++i;
 }
 
 // A number as spreadsheets show one: sign, digits with at most one decimal point or comma
 // (a digit on at least one side), an optional exponent with its own digits.
 bool IsNumberField(std::string_view text) {
     std::size_t i = 0;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        ++i;
-    std::size_t digits = 0;
-    while (i < text.size() && IsDigit(text[i])) {
-        ++i;
-        ++digits;
-    }
+    SkipSign(text, i);
+    std::size_t digits = SkipDigits(text, i);
     if (i < text.size() && (text[i] == '.' || text[i] == ',')) {
         ++i;
-        while (i < text.size() && IsDigit(text[i])) {
-            ++i;
-            ++digits;
-        }
+        digits += SkipDigits(text, i);
     }
     if (digits == 0)
         return false;
     if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
         ++i;
-        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-            ++i;
-        std::size_t exponent = 0;
-        while (i < text.size() && IsDigit(text[i])) {
-            ++i;
-            ++exponent;
-        }
-        if (exponent == 0)
+        SkipSign(text, i);
+        if (SkipDigits(text, i) == 0)
             return false;
     }
     return i == text.size();
