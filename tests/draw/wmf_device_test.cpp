@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QPainter>
 #include <QPainterPath>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -43,15 +42,7 @@ QString ToSvg(const QByteArray& wmf, const QTemporaryDir& dir) {
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(wmf);
     file.close();
-    QProcess reader;
-    reader.start("wmf2svg", {"-o", out, in});
-    EXPECT_TRUE(reader.waitForFinished(30000));
-    EXPECT_EQ(reader.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().toStdString();
-    QFile svg(out);
-    if (!svg.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(svg.readAll());
+    return QString::fromUtf8(testing::WmfAsSvg(in, out));
 }
 
 TEST(WmfDevice, PlaceableHeaderCarriesBoundsAndChecksum) {

@@ -1,7 +1,13 @@
-// The records of a placeable Windows metafile, for tests that check what a picture holds.
+// The records of a placeable Windows metafile, and what an independent reader (libwmf's
+// wmf2svg) makes of one, for tests that check what a picture holds.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QByteArray>
+#include <QFile>
+#include <QProcess>
+#include <QString>
 
 #include <cstdint>
 #include <vector>
@@ -48,5 +54,24 @@ enum : std::uint16_t {
     kWmfSetPixel = 0x041F,
     kWmfExtTextOut = 0x0A32,
 };
+
+// The SVG that wmf2svg makes of the metafile at `wmf_path`, written as `svg_path`; empty, and
+// the test failed, when the reader refuses the file.
+inline QByteArray WmfAsSvg(const QString& wmf_path, const QString& svg_path) {
+    QProcess reader;
+    reader.start("wmf2svg", {"-o", svg_path, wmf_path});
+    if (!reader.waitForFinished(30000)) {
+        ADD_FAILURE() << "wmf2svg did not finish";
+        return {};
+    }
+    EXPECT_EQ(reader.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().toStdString();
+    QFile svg(svg_path);
+    if (!svg.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "wmf2svg wrote no " << svg_path.toStdString();
+        return {};
+    }
+    return svg.readAll();
+}
 
 }  // namespace mirax::ui::testing

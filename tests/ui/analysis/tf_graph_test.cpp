@@ -16,7 +16,6 @@
 #include <QMenu>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -28,6 +27,7 @@
 #include "draw/xy_graph.h"
 #include "support/pdf_words.h"
 #include "support/window_test_prompter.h"
+#include "support/wmf_records.h"
 #include "ui/analysis/tf_mousepos.h"
 #include "ui/analysis/tf_report.h"
 #include "ui/analysis/tf_result.h"
@@ -275,13 +275,7 @@ TEST_F(TfGraphTest, SavingAppendsTheFiltersExtensionUnlessAnOfferedOneIsThere) {
     EXPECT_TRUE(QFile::exists(dir.filePath("wykres.WMF")));
     EXPECT_TRUE(QFile::exists(dir.filePath("wykres.wmf")));
     EXPECT_FALSE(QImage(dir.filePath("obraz.bmp")).isNull());
-    QProcess reader;
-    reader.start("wmf2svg", {"-o", dir.filePath("w.svg"), dir.filePath("wykres.wmf")});
-    ASSERT_TRUE(reader.waitForFinished(30000));
-    EXPECT_EQ(reader.exitCode(), 0);
-    QFile svg(dir.filePath("w.svg"));
-    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
-    const QByteArray content = svg.readAll();
+    const QByteArray content = testing::WmfAsSvg(dir.filePath("wykres.wmf"), dir.filePath("w.svg"));
     EXPECT_TRUE(content.contains("<text"));
     EXPECT_TRUE(content.contains("<rect") || content.contains("<polygon"));
 }

@@ -14,7 +14,6 @@
 #include <QMimeData>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -24,6 +23,7 @@
 #include "core/error.h"
 #include "support/pdf_words.h"
 #include "support/window_test_prompter.h"
+#include "support/wmf_records.h"
 #include "ui/analysis/tf_report.h"
 
 namespace mirax::ui {
@@ -175,13 +175,8 @@ TEST_F(TfHistTest, SavesPicturesByTheChosenKind) {
     prompter_.save_answers.push_back(
         {dir.filePath("histogram.WMF"), "Pliki grafiki wektorowej (*.wmf)"});
     window.Save();
-    QProcess reader;
-    reader.start("wmf2svg", {"-o", dir.filePath("h.svg"), dir.filePath("histogram.WMF")});
-    ASSERT_TRUE(reader.waitForFinished(30000));
-    EXPECT_EQ(reader.exitCode(), 0);
-    QFile svg(dir.filePath("h.svg"));
-    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
-    const QByteArray content = svg.readAll();
+    const QByteArray content =
+        testing::WmfAsSvg(dir.filePath("histogram.WMF"), dir.filePath("h.svg"));
     EXPECT_TRUE(content.contains("<rect"));
     EXPECT_TRUE(content.contains("Histogram t [s]"));
 }
