@@ -93,6 +93,13 @@ bool MayWrite(const std::string& path);
 // file's access list is the folder's, as for any new file there.
 void CopyPermissions(const OpenFile& file, const std::string& model);
 
+// Whether a folder can be renamed while a file in it is open: not on Windows.
+#ifdef _WIN32
+inline constexpr bool kRenamesFolderWithOpenFile = false;
+#else
+inline constexpr bool kRenamesFolderWithOpenFile = true;
+#endif
+
 // Renames `from` over `to`, replacing it. On Windows the rename is on the device when this
 // returns, and it fails while another program holds `to` open without sharing its removal.
 bool ReplaceByRename(const std::string& from, const std::string& to);

@@ -154,15 +154,22 @@ std::unique_ptr<RecoveryStore> RecoveryStore::Open(const std::string& root) {
     char run[40];
     std::snprintf(run, sizeof run, "%016llx",
                   static_cast<unsigned long long>(platform::UniqueNumber()));
-    const std::string making = PathIn(root, kNewPrefix + std::string(run));
     const std::string folder = PathIn(root, run);
+    // Made under another name and renamed once locked, where the system renames a folder
+    // with an open file in it. Elsewhere (Windows) it is made under its own name: a scan that
+    // comes before the lock finds the folder empty and may remove it, and then the lock below
+    // fails or its file is gone, so that no run writes into a folder another program took.
+    const std::string making =
+        platform::kRenamesFolderWithOpenFile ? PathIn(root, kNewPrefix + std::string(run)) : folder;
     // The copies are the user's data: nobody else reads them.
     if (!fs::create_directory(platform::NativePath(making), error))
         return nullptr;
     fs::permissions(platform::NativePath(making), fs::perms::owner_all, error);
-    platform::OpenFile lock = platform::OpenForLocking(PathIn(making, kLockName), true);
+    const std::string lock_path = PathIn(making, kLockName);
+    platform::OpenFile lock = platform::OpenForLocking(lock_path, true);
     if (!lock.IsOpen() || !platform::LockExclusive(lock, false) ||
-        !platform::ReplaceByRename(making, folder)) {
+        !platform::StillNames(lock, lock_path) ||
+        (making != folder && !platform::ReplaceByRename(making, folder))) {
         RemoveRunFolder(making, lock);
         return nullptr;
     }
