@@ -22,6 +22,17 @@ TDataSheet MakeSheet() {
     return TDataSheet(settings);
 }
 
+// Stored values are compared to the bit: -0.0 is not 0.0.
+std::uint64_t Bits(double value) {
+    return std::bit_cast<std::uint64_t>(value);
+}
+
+void ExpectWidths(const LoadedColumn& column, const PointCounts& shown) {
+    EXPECT_EQ(column.Widths().before, shown.before);
+    EXPECT_EQ(column.Widths().after, shown.after);
+    EXPECT_EQ(column.Widths().whole, shown.whole);
+}
+
 // Plain texts, texts whose shown text differs (leading zeros, trailing zeros, '+', blanks,
 // exponents, more than 15 digits, tiny values) and texts that are no number at all.
 constexpr const char* kTexts[] = {
@@ -77,8 +88,7 @@ TEST(LoadedColumnTest, StoresWhatSetTextStoresUnderEveryFormat) {
             column.AddEmpty();
             column.AddText(text);
             column.StoreInto(by_run, 1, 0);
-            EXPECT_EQ(std::bit_cast<std::uint64_t>(by_run.GetValue(1, 1)),
-                      std::bit_cast<std::uint64_t>(by_cell.GetValue(1, 1)));
+            EXPECT_EQ(Bits(by_run.GetValue(1, 1)), Bits(by_cell.GetValue(1, 1)));
             EXPECT_EQ(by_run.GetContent(1, 1), by_cell.GetContent(1, 1));
             EXPECT_EQ(by_run.DataLength(1), by_cell.DataLength(1));
             EXPECT_EQ(by_run.FilledCount(1), by_cell.FilledCount(1));
@@ -96,9 +106,7 @@ TEST(LoadedColumnTest, NotedWidthsAreThoseOfTheShownTexts) {
         // Known widths must be the shown ones; a value that "@" would change again is
         // left for the load to count the long way.
         if (column.WidthsKnown()) {
-            EXPECT_EQ(column.Widths().before, shown.before);
-            EXPECT_EQ(column.Widths().after, shown.after);
-            EXPECT_EQ(column.Widths().whole, shown.whole);
+            ExpectWidths(column, shown);
             EXPECT_EQ(StoredValue(value, CellFormat::Parse("@")), value);
         }
     }
@@ -120,14 +128,9 @@ TEST(LoadedColumnTest, NumbersReadFromATokenAreStoredAsSetValueStoresThem) {
             LoadedColumn column(format);
             column.AddNumber(value, text);
             column.StoreInto(by_run, 1, 0);
-            EXPECT_EQ(std::bit_cast<std::uint64_t>(by_run.GetValue(1, 0)),
-                      std::bit_cast<std::uint64_t>(by_cell.GetValue(1, 0)));
-            if (column.WidthsKnown()) {
-                const PointCounts shown = CountAroundPoint(by_cell.GetContent(1, 0));
-                EXPECT_EQ(column.Widths().before, shown.before);
-                EXPECT_EQ(column.Widths().after, shown.after);
-                EXPECT_EQ(column.Widths().whole, shown.whole);
-            }
+            EXPECT_EQ(Bits(by_run.GetValue(1, 0)), Bits(by_cell.GetValue(1, 0)));
+            if (column.WidthsKnown())
+                ExpectWidths(column, CountAroundPoint(by_cell.GetContent(1, 0)));
         }
     }
 }
@@ -144,14 +147,9 @@ TEST(LoadedColumnTest, ValuesAreStoredAsSetValueStoresThem) {
             LoadedColumn column(format);
             column.AddValue(value);
             column.StoreInto(by_run, 2, 0);
-            EXPECT_EQ(std::bit_cast<std::uint64_t>(by_run.GetValue(2, 0)),
-                      std::bit_cast<std::uint64_t>(by_cell.GetValue(2, 0)));
-            if (column.WidthsKnown()) {
-                const PointCounts shown = CountAroundPoint(by_cell.GetContent(2, 0));
-                EXPECT_EQ(column.Widths().before, shown.before);
-                EXPECT_EQ(column.Widths().after, shown.after);
-                EXPECT_EQ(column.Widths().whole, shown.whole);
-            }
+            EXPECT_EQ(Bits(by_run.GetValue(2, 0)), Bits(by_cell.GetValue(2, 0)));
+            if (column.WidthsKnown())
+                ExpectWidths(column, CountAroundPoint(by_cell.GetContent(2, 0)));
         }
     }
 }
