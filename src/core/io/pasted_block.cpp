@@ -156,7 +156,7 @@ std::string PasteBlock(SheetHost& host, int c, int r, std::string_view text) {
                    ", której wartości są obliczane z innych kolumn.";
         }
     }
-    SheetCommand command(*sheet);
+    SheetCommand command(*sheet, "wklejenie");
     if (last_column >= sheet->ColCount() || last_row >= sheet->RowCount()) {
         TConfig grown = host.Settings();
         grown.colcount = std::max(grown.colcount, ClampColCount(last_column + 1));

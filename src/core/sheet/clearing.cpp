@@ -18,7 +18,7 @@ std::vector<int> ClearableColumns(const TDataSheet& sheet) {
 
 void ClearColumns(TDataSheet& sheet, const std::vector<int>& chosen,
                   const std::string& default_format) {
-    SheetCommand command(sheet);
+    SheetCommand command(sheet, "czyszczenie kolumn");
     for (int c : chosen)
         ClearColumnCascade(sheet, c, default_format);
 }

@@ -26,7 +26,7 @@ void EndDataEdit(TDataSheet& sheet, int c, int r, std::string_view text) {
     const std::string previous = sheet.GetText(c, r);
     if (text == previous)
         return;
-    SheetCommand command(sheet);
+    SheetCommand command(sheet, "wpisanie");
     // A hole made inside a column's data takes that row out of the analyses.
     const bool emptied = text.empty() && !previous.empty();
     const bool others_filled = sheet.FilledCount(c) > 1;
@@ -43,7 +43,7 @@ void ClearCellBlock(TDataSheet& sheet, int left, int top, int right, int bottom)
     top = std::max(top, 0);
     right = std::min(right, sheet.ColCount() - 1);
     bottom = std::min(bottom, sheet.RowCount() - 1);
-    SheetCommand command(sheet);
+    SheetCommand command(sheet, "czyszczenie komórek");
     for (int c = left; c <= right; ++c) {
         if (IsDerivedCode(sheet.Record(c).code) || !sheet.HasData(c))
             continue;
@@ -64,11 +64,26 @@ std::string CleanFormat(std::string_view text, const std::string& default_format
     return kept.empty() ? default_format : kept;
 }
 
+namespace {
+
+const char* HeaderStepName(int header_row) {
+    switch (header_row) {
+        case kHeaderName:
+            return "zmiana nazwy zmiennej";
+        case kHeaderUnit:
+            return "zmiana jednostki";
+        default:
+            return "zmiana formatu";
+    }
+}
+
+}  // namespace
+
 HeaderEdit EndHeaderEdit(TDataSheet& sheet, int c, int header_row, std::string_view text,
                          const std::string& default_format) {
     if (!HeaderCellEditable(sheet, c, header_row))
         return HeaderEdit::kUnchanged;
-    SheetCommand command(sheet);
+    SheetCommand command(sheet, HeaderStepName(header_row));
     const std::string previous = sheet.Header(c, header_row);
     sheet.SetHeader(c, header_row, text);
     const std::string format = CleanFormat(sheet.Header(c, kHeaderFormat), default_format);
@@ -87,7 +102,7 @@ HeaderEdit EndHeaderEdit(TDataSheet& sheet, int c, int header_row, std::string_v
 }
 
 std::optional<int> SwitchRowOn(TDataSheet& sheet, int r) {
-    SheetCommand command(sheet);
+    SheetCommand command(sheet, "włączenie wiersza");
     for (int c = 1; c < sheet.ColCount(); ++c) {
         if (!sheet.HasData(c))
             continue;
@@ -112,7 +127,7 @@ void DeleteRow(TDataSheet& sheet, int r) {
     const int rows = sheet.RowCount();
     if (r < 0 || r >= rows)
         return;
-    SheetCommand command(sheet);
+    SheetCommand command(sheet, "usunięcie wiersza");
     // The history keeps the rows' rotation (row r to the end of the moved rows, emptied
     // there), not every moved cell.
     std::vector<int> moved;

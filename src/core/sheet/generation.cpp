@@ -64,7 +64,7 @@ GenerationResult GenerateSequence(TDataSheet& sheet, SequenceKind kind, std::str
     if (n == 0)
         return result;
 
-    SheetCommand command(sheet);
+    SheetCommand command(sheet, "generacja ciągu liczb");
     LcgRandom random;
     const bool natural = kind == SequenceKind::kNatural;
     sheet.SetHeader(target, kHeaderName, natural ? "N" : "random");

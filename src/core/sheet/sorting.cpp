@@ -48,7 +48,7 @@ bool SortKeyChosen(int key_index) {
 }
 
 void SortColumns(TDataSheet& sheet, int key, const std::vector<int>& carried) {
-    SheetCommand command(sheet);
+    SheetCommand command(sheet, "sortowanie");
     const int n = sheet.DataLength(key);
     const std::size_t rows = static_cast<std::size_t>(n);
     std::vector<double> keys(rows);

@@ -88,7 +88,7 @@ int PreselectedEntry(const std::vector<int>& columns, int preselected) {
 
 FocusHint CreateRowMean(TDataSheet& sheet, const TransformTargets& targets,
                         const RowMeanRequest& request, const std::string& default_format) {
-    SheetCommand command(sheet);
+    SheetCommand command(sheet, "średnia wierszowa");
     std::vector<int> sources;
     for (int c : request.columns) {
         if (c >= 1 && c < sheet.ColCount())
@@ -105,7 +105,7 @@ FocusHint CreateRowMean(TDataSheet& sheet, const TransformTargets& targets,
 FocusHint CreateSimpleTransform(TDataSheet& sheet, const TransformTargets& targets,
                                 const SimpleTransformRequest& request,
                                 const std::string& default_format) {
-    SheetCommand command(sheet);
+    SheetCommand command(sheet, "przekształcenie zmiennej");
     TransformRecord record{kFirstSimpleCode + request.function_index,
                            request.column,
                            0,
@@ -118,7 +118,7 @@ FocusHint CreateSimpleTransform(TDataSheet& sheet, const TransformTargets& targe
 
 FocusHint CreateCombination(TDataSheet& sheet, const TransformTargets& targets,
                             const CombinationRequest& request, const std::string& default_format) {
-    SheetCommand command(sheet);
+    SheetCommand command(sheet, "przekształcenie dwóch zmiennych");
     TransformRecord record{kFirstCombineCode + request.function_index,
                            request.column_u,
                            request.column_v,
@@ -131,7 +131,7 @@ FocusHint CreateCombination(TDataSheet& sheet, const TransformTargets& targets,
 
 FocusHint CreateDerivative(TDataSheet& sheet, const TransformTargets& targets,
                            const DerivativeRequest& request, const std::string& default_format) {
-    SheetCommand command(sheet);
+    SheetCommand command(sheet, "różniczkowanie");
     int derivative = targets.first;
     int code = kPolynomialCode;
     if (request.method_index == 0) {
@@ -147,7 +147,7 @@ FocusHint CreateDerivative(TDataSheet& sheet, const TransformTargets& targets,
 }
 
 FocusHint WriteTransformParams(TDataSheet& sheet, const ParamsChangeRequest& request) {
-    SheetCommand command(sheet);
+    SheetCommand command(sheet, "zmiana parametrów przekształcenia");
     const int column = request.column;
     TransformRecord record = sheet.Record(column);
     record.a = Coefficient(request.a);

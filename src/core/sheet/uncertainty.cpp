@@ -269,7 +269,7 @@ std::string UncertaintyKindWord(const TDataSheet& sheet, int c) {
 }
 
 void SetColumnUncertainty(TDataSheet& sheet, int c, const UncertaintyRule& rule) {
-    SheetCommand command(sheet);
+    SheetCommand command(sheet, "niepewność zmiennej");
     sheet.SetUncertainty(c, rule);
     RecomputeDependants(sheet, c);
 }

@@ -182,6 +182,7 @@ void PutCell(Column& column, std::size_t block_count, int r, const Cell& cell) {
 
 struct UndoHistory::Step {
     std::vector<Change> changes;
+    std::string name;
     std::size_t bytes = 0;
     std::uint64_t id = 0;
 
@@ -212,11 +213,13 @@ UndoHistory::UndoHistory(TDataSheet& sheet) : sheet_(sheet) {}
 
 UndoHistory::~UndoHistory() = default;
 
-void UndoHistory::Begin() {
+void UndoHistory::Begin(std::string_view name) {
     if (depth_++ == 0) {
         open_ = std::make_unique<Step>();
         touched_.clear();
     }
+    if (open_ && open_->name.empty())
+        open_->name = name;
 }
 
 void UndoHistory::End() {
@@ -473,6 +476,14 @@ void UndoHistory::EndRowPermutation(std::span<const std::int32_t> from_row) {
         open_->changes.push_back(std::move(patch));
 }
 
+std::string UndoHistory::UndoName() const {
+    return CanUndo() ? undo_.back()->name : std::string();
+}
+
+std::string UndoHistory::RedoName() const {
+    return CanRedo() ? redo_.back()->name : std::string();
+}
+
 bool UndoHistory::Undo() {
     if (!CanUndo())
         return false;
@@ -621,8 +632,8 @@ void UndoHistory::Apply(Step& step, bool forward) {
     }
 }
 
-SheetCommand::SheetCommand(TDataSheet& sheet) : history_(sheet.History()) {
-    history_.Begin();
+SheetCommand::SheetCommand(TDataSheet& sheet, std::string_view name) : history_(sheet.History()) {
+    history_.Begin(name);
 }
 
 SheetCommand::~SheetCommand() {

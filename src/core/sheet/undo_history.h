@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -47,6 +49,10 @@ class UndoHistory {
     // Forgets every step (a file opened afresh); the saved state is lost with them.
     void Clear();
 
+    // What the step Undo or Redo would take back or do again is called ("sortowanie"); "" for
+    // none, or for a step whose command gave it no name.
+    std::string UndoName() const;
+    std::string RedoName() const;
     std::size_t UndoCount() const { return undo_.size(); }
     std::size_t RedoCount() const { return redo_.size(); }
     // Heap bytes the stored states take, the open step's included.
@@ -75,7 +81,7 @@ class UndoHistory {
     struct Step;
     struct PermutationCapture;
 
-    void Begin();
+    void Begin(std::string_view name);
     void End();
     bool Recording() const { return depth_ > 0 && !applying_ && unrecorded_ == 0; }
     // Whether a change must be recorded; empties the history when it is made outside every
@@ -116,10 +122,11 @@ class UndoHistory {
 // While one lives, everything `sheet` changes belongs to one step of its history; nested
 // commands join the outermost, so a paste of many cells or a sort with its derived columns
 // is taken back at once. A command that changed nothing leaves no step. The sheet must
-// outlive the command.
+// outlive the command. `name` is what "&Cofnij" and "&Ponów" call the step ("wpisanie",
+// "sortowanie"); the outermost command that gives one names it.
 class SheetCommand {
   public:
-    explicit SheetCommand(TDataSheet& sheet);
+    explicit SheetCommand(TDataSheet& sheet, std::string_view name = {});
     ~SheetCommand();
     SheetCommand(const SheetCommand&) = delete;
     SheetCommand& operator=(const SheetCommand&) = delete;

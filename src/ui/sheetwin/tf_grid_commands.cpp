@@ -164,7 +164,7 @@ void Tf_grid::Print() {
 }
 
 void Tf_grid::ClearColumnCommand(int c) {
-    SheetCommand command(*sheet_);
+    SheetCommand command(*sheet_, "czyszczenie kolumny");
     ClearColumnCascade(*sheet_, c, settings_.format);
 }
 

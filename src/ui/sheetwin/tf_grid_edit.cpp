@@ -81,7 +81,7 @@ void Tf_grid::sg2AfterEdit(int c, int r, const std::string& text) {
 }
 
 void Tf_grid::SwitchRowOff(int r) {
-    SheetCommand command(*sheet_);
+    SheetCommand command(*sheet_, "wyłączenie wiersza");
     sheet_->SetRowActive(r, false);
 }
 
@@ -100,8 +100,15 @@ void Tf_grid::mnu_redoClick() {
 }
 
 void Tf_grid::HistoryChanged() {
-    mnu_undo->setEnabled(sheet_->History().CanUndo());
-    mnu_redo->setEnabled(sheet_->History().CanRedo());
+    // As in a spreadsheet, the items say what they would take back or do again.
+    const UndoHistory& history = sheet_->History();
+    auto caption = [](const char* item, const std::string& step) {
+        return step.empty() ? QString(item) : QString(item) + ": " + ToQt(step);
+    };
+    mnu_undo->setText(caption("&Cofnij", history.UndoName()));
+    mnu_undo->setEnabled(history.CanUndo());
+    mnu_redo->setText(caption("&Ponów", history.RedoName()));
+    mnu_redo->setEnabled(history.CanRedo());
 }
 
 void Tf_grid::mnu_pasteClick() {

@@ -36,7 +36,7 @@ LoadResult Tf_grid::LoadFile(const QString& path) {
     {
         // An import into the sheet is one step; a sheet opened from its own file has no
         // earlier state to go back to (FinishLoad).
-        SheetCommand command(*sheet_);
+        SheetCommand command(*sheet_, "wczytanie danych");
         result = LoadSheetFile(*this, path.toStdString(), &text);
     }
     return FinishLoad(result, path, text, false);
@@ -46,7 +46,7 @@ LoadResult Tf_grid::LoadText(const QString& path, const SheetText& text) {
     larger_sheet_.reset();
     LoadResult result;
     {
-        SheetCommand command(*sheet_);
+        SheetCommand command(*sheet_, "wczytanie danych");
         result = LoadSheetText(*this, path.toStdString(), text);
     }
     return FinishLoad(result, path, text, true);

@@ -91,7 +91,7 @@ class GridTransformDialogs final : public TransformDialogs {
 
 bool Tf_grid::NameColumns() {
     GridTransformDialogs dialogs(this);
-    SheetCommand command(*sheet_);
+    SheetCommand command(*sheet_, "nazwy zmiennych");
     return NameColumnsWithData(*sheet_, [&](int c) { return dialogs.AskColumnName(c); });
 }
 

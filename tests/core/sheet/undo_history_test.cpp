@@ -112,60 +112,68 @@ std::unique_ptr<TDataSheet> NewSheet() {
 
 struct Case {
     const char* name;
+    const char* step;  // what "&Cofnij" calls it; "" for a command of the test's own
     std::function<void(TDataSheet&)> command;
 };
 
 const Case kCommands[] = {
-    {"typing a value", [](TDataSheet& s) { EndDataEdit(s, 1, 1, "9.876"); }},
-    {"typing below the data", [](TDataSheet& s) { EndDataEdit(s, 1, 9, "7"); }},
-    {"typing in the second block", [](TDataSheet& s) { EndDataEdit(s, 5, 4101, "-8"); }},
-    {"emptying a cell inside the data", [](TDataSheet& s) { EndDataEdit(s, 2, 2, ""); }},
-    {"header name", [](TDataSheet& s) { EndHeaderEdit(s, 2, kHeaderName, "d", kDefaultFormat); }},
-    {"header unit", [](TDataSheet& s) { EndHeaderEdit(s, 1, kHeaderUnit, "s", kDefaultFormat); }},
-    {"format change re-rounds",
+    {"typing a value", "wpisanie", [](TDataSheet& s) { EndDataEdit(s, 1, 1, "9.876"); }},
+    {"typing below the data", "wpisanie", [](TDataSheet& s) { EndDataEdit(s, 1, 9, "7"); }},
+    {"typing in the second block", "wpisanie",
+     [](TDataSheet& s) { EndDataEdit(s, 5, 4101, "-8"); }},
+    {"emptying a cell inside the data", "wpisanie",
+     [](TDataSheet& s) { EndDataEdit(s, 2, 2, ""); }},
+    {"header name", "zmiana nazwy zmiennej",
+     [](TDataSheet& s) { EndHeaderEdit(s, 2, kHeaderName, "d", kDefaultFormat); }},
+    {"header unit", "zmiana jednostki",
+     [](TDataSheet& s) { EndHeaderEdit(s, 1, kHeaderUnit, "s", kDefaultFormat); }},
+    {"format change re-rounds", "zmiana formatu",
      [](TDataSheet& s) { EndHeaderEdit(s, 1, kHeaderFormat, "###.#", kDefaultFormat); }},
-    {"format change of an @ column",
+    {"format change of an @ column", "zmiana formatu",
      [](TDataSheet& s) { EndHeaderEdit(s, 2, kHeaderFormat, "##", kDefaultFormat); }},
-    {"new transformation",
+    {"new transformation", "przekształcenie zmiennej",
      [](TDataSheet& s) {
          CreateSimpleTransform(s, Targets(6), {2, 3, "1", "0", "q", ""}, kDefaultFormat);
      }},
-    {"combination",
+    {"combination", "przekształcenie dwóch zmiennych",
      [](TDataSheet& s) {
          CreateCombination(s, Targets(6), {1, 2, 0, "1", "1", "0", "u", ""}, kDefaultFormat);
      }},
-    {"difference quotient",
+    {"difference quotient", "różniczkowanie",
      [](TDataSheet& s) {
          CreateDerivative(s, Targets(6, 7), {1, 2, 0, "a", "", "t'", ""}, kDefaultFormat);
      }},
-    {"transformation parameters",
+    {"transformation parameters", "zmiana parametrów przekształcenia",
      [](TDataSheet& s) {
          WriteTransformParams(s, {3, "5", "-1", "", false, "y", "cm"});
      }},
-    {"generation",
+    {"generation", "generacja ciągu liczb",
      [](TDataSheet& s) {
          GenerationProgress progress;
          GenerateSequence(s, SequenceKind::kRandomFixed, "30", progress);
      }},
-    {"sort with a hole and carried columns",
+    {"sort with a hole and carried columns", "sortowanie",
      [](TDataSheet& s) {
          SortColumns(s, 1, {2, 1});
      }},
-    {"sort of a carried column only", [](TDataSheet& s) { SortColumns(s, 2, {}); }},
-    {"clearing columns",
+    {"sort of a carried column only", "sortowanie", [](TDataSheet& s) { SortColumns(s, 2, {}); }},
+    {"clearing columns", "czyszczenie kolumn",
      [](TDataSheet& s) {
          ClearColumns(s, {1, 2}, kDefaultFormat);
      }},
-    {"clearing a derived column", [](TDataSheet& s) { ClearColumns(s, {4}, kDefaultFormat); }},
-    {"switching a row off",
+    {"clearing a derived column", "czyszczenie kolumn",
+     [](TDataSheet& s) { ClearColumns(s, {4}, kDefaultFormat); }},
+    {"switching a row off", "",
      [](TDataSheet& s) {
          SheetCommand command(s);
          s.SetRowActive(1, false);
      }},
-    {"switching a row on", [](TDataSheet& s) { ASSERT_FALSE(SwitchRowOn(s, 5).has_value()); }},
-    {"deleting a row", [](TDataSheet& s) { DeleteRow(s, 1); }},
-    {"deleting the off row with the hole", [](TDataSheet& s) { DeleteRow(s, 3); }},
-    {"loading a block of cells",
+    {"switching a row on", "włączenie wiersza",
+     [](TDataSheet& s) { ASSERT_FALSE(SwitchRowOn(s, 5).has_value()); }},
+    {"deleting a row", "usunięcie wiersza", [](TDataSheet& s) { DeleteRow(s, 1); }},
+    {"deleting the off row with the hole", "usunięcie wiersza",
+     [](TDataSheet& s) { DeleteRow(s, 3); }},
+    {"loading a block of cells", "",
      [](TDataSheet& s) {
          SheetCommand command(s);
          std::vector<double> values(5000, 1.5);
@@ -174,7 +182,7 @@ const Case kCommands[] = {
          s.StoreColumnCells(8, 10, values, filled);
          s.SetHeader(8, kHeaderName, "loaded");
      }},
-    {"several edits in one command",
+    {"several edits in one command", "wpisanie",
      [](TDataSheet& s) {
          SheetCommand command(s);
          EndDataEdit(s, 1, 0, "1");
@@ -192,12 +200,15 @@ TEST(UndoHistoryTest, EveryCommandIsOneStepTakenBackAndDoneAgainExactly) {
         const State after = Capture(*sheet);
         ASSERT_NE(after, before);
         EXPECT_EQ(sheet->History().UndoCount(), 1u);
+        EXPECT_EQ(sheet->History().UndoName(), test.step);
         EXPECT_FALSE(sheet->History().AtSaved());
 
         ASSERT_TRUE(sheet->History().Undo());
         EXPECT_EQ(Capture(*sheet), before);
         EXPECT_TRUE(sheet->History().AtSaved());
         EXPECT_FALSE(sheet->History().CanUndo());
+        EXPECT_EQ(sheet->History().UndoName(), "");
+        EXPECT_EQ(sheet->History().RedoName(), test.step);
 
         ASSERT_TRUE(sheet->History().Redo());
         EXPECT_EQ(Capture(*sheet), after);

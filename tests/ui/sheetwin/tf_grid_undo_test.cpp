@@ -29,9 +29,10 @@ class TfGridUndoTest : public testing::MainWindowTest {
         }
         return nullptr;
     }
+    // The item of `text`, whatever step it names ("&Cofnij: sortowanie").
     QAction* Item(const QString& text) {
         for (QAction* action : EditMenu()->actions()) {
-            if (action->text() == text)
+            if (action->text() == text || action->text().startsWith(text + ": "))
                 return action;
         }
         return nullptr;
@@ -63,9 +64,15 @@ TEST_F(TfGridUndoTest, EditMenuStartsWithUndoAndRedoEnabledByTheHistory) {
 
     Type(1, 0, "1.5");
     EXPECT_TRUE(items[0]->isEnabled());
+    EXPECT_EQ(items[0]->text(), "&Cofnij: wpisanie");  // the items name their step
     items[0]->trigger();
     EXPECT_FALSE(items[0]->isEnabled());
+    EXPECT_EQ(items[0]->text(), "&Cofnij");
     EXPECT_TRUE(items[1]->isEnabled());
+    EXPECT_EQ(items[1]->text(), "&Ponów: wpisanie");
+    grid->DeleteRow(0);
+    EXPECT_EQ(items[0]->text(), "&Cofnij: usunięcie wiersza");
+    EXPECT_EQ(items[1]->text(), "&Ponów");
 }
 
 TEST_F(TfGridUndoTest, TypingIsTakenBackAndTheChangedMarkFollows) {
