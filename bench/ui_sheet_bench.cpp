@@ -33,14 +33,20 @@ using mirax::ui::Tf_main;
 
 constexpr int kRows = 1'000'000;
 
+// Writes `bytes` as the file `name` in `dir`; returns its path.
+QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes);
+    return path;
+}
+
 // The same sheet as bench/cli_convert.sh: four columns of values in -1000 .. 1000 with four
 // decimals, format "####.####" (or `format`), a transformation trailer of four independent
 // columns; `rows` data lines.
 QString MillionRowFile(const QTemporaryDir& dir, const char* format = "####.####",
                        int rows = kRows) {
-    QString path = dir.filePath("big.mrx");
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
     QByteArray text = "Duży arkusz\r\nk1\tk2\tk3\tk4\t\r\n\t\t\t\t\r\n";
     for (int c = 0; c < 4; ++c)
         text += QByteArray(format) + '\t';
@@ -57,8 +63,7 @@ QString MillionRowFile(const QTemporaryDir& dir, const char* format = "####.####
     for (int i = 0; i < 6; ++i)
         text += "0\t0\t0\t0\t\r\n";
     text += "$\r\n";
-    file.write(text);
-    return path;
+    return WriteFile(dir, "big.mrx", text);
 }
 
 // Shows `window` at 1024 x 768 and lets it lay itself out and paint.
@@ -79,20 +84,29 @@ Tf_grid& OpenShown(Tf_main& main, const QString& path) {
     return *loaded;
 }
 
+// Each run: a new default main window with the settings file `ini` opens `path` (OpenShown)
+// and `measure` reads the window that holds it; the windows close outside the timing.
+template <class Measure>
+void OpenInEachRun(benchmark::State& state, const QString& ini, const QString& path,
+                   Measure measure) {
+    AppPaths paths;
+    paths.ini = ini;
+    for (auto _ : state) {
+        Tf_main main(paths, {});
+        measure(OpenShown(main, path));
+        state.PauseTiming();
+        main.MdiArea()->closeAllSubWindows();
+        state.ResumeTiming();
+    }
+}
+
 // From "&Otwórz..." in a new default sheet to the window that holds the file, painted;
 // with the argument 1 every column's format is "@", so the load derives the formats.
 void BM_OpenMillionRowFile(benchmark::State& state) {
     QTemporaryDir dir;
     QString path = MillionRowFile(dir, state.range(0) ? "@" : "####.####");
-    AppPaths paths;
-    paths.ini = dir.filePath("mirax.ini");
-    for (auto _ : state) {
-        Tf_main main(paths, {});
-        state.counters["rows"] = OpenShown(main, path).Sheet().RowCount();
-        state.PauseTiming();
-        main.MdiArea()->closeAllSubWindows();
-        state.ResumeTiming();
-    }
+    OpenInEachRun(state, dir.filePath("mirax.ini"), path,
+                  [&](Tf_grid& loaded) { state.counters["rows"] = loaded.Sheet().RowCount(); });
 }
 BENCHMARK(BM_OpenMillionRowFile)
     ->Arg(0)
@@ -106,18 +120,12 @@ BENCHMARK(BM_OpenMillionRowFile)
 void BM_OpenTenMillionRowFile(benchmark::State& state) {
     QTemporaryDir dir;
     QString path = MillionRowFile(dir, "@", 10 * kRows);
-    AppPaths paths;
-    paths.ini = dir.filePath("mirax.ini");
-    for (auto _ : state) {
-        Tf_main main(paths, {});
-        state.counters["rows"] = OpenShown(main, path).Sheet().DataLength(1);
+    OpenInEachRun(state, dir.filePath("mirax.ini"), path, [&](Tf_grid& loaded) {
+        state.counters["rows"] = loaded.Sheet().DataLength(1);
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
         state.counters["peak_mb"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
-        state.PauseTiming();
-        main.MdiArea()->closeAllSubWindows();
-        state.ResumeTiming();
-    }
+    });
 }
 BENCHMARK(BM_OpenTenMillionRowFile)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
@@ -125,31 +133,18 @@ BENCHMARK(BM_OpenTenMillionRowFile)->Unit(benchmark::kMillisecond)->Iterations(1
 // 2 MB line), opened in a default window, which grows in place; linear in the fields.
 void BM_OpenWideLabFile(benchmark::State& state) {
     QTemporaryDir dir;
-    const QString path = dir.filePath("szeroki.vlt");
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
     QByteArray entries = "Nr";
     QByteArray values = "1";
     for (int i = 0; i < state.range(0); ++i) {
         entries += "\tu" + QByteArray::number(i) + "[V]";
         values += '\t' + QByteArray::number(i * 0.37);
     }
-    file.write("Voltaro\r\nszeroki\r\n" + entries + "\r\n" + values + "\r\n");
-    file.close();
-    AppPaths paths;
-    paths.ini = dir.filePath("mirax.ini");
+    const QString path = WriteFile(dir, "szeroki.vlt",
+                                   "Voltaro\r\nszeroki\r\n" + entries + "\r\n" + values + "\r\n");
     // The file's first lines are its description: no dialog for it after the load.
-    QFile ini(paths.ini);
-    ini.open(QIODevice::WriteOnly);
-    ini.write("[grid]\nshow_comment_on_open=0\n");
-    ini.close();
-    for (auto _ : state) {
-        Tf_main main(paths, {});
-        state.counters["columns"] = OpenShown(main, path).Sheet().ColCount();
-        state.PauseTiming();
-        main.MdiArea()->closeAllSubWindows();
-        state.ResumeTiming();
-    }
+    const QString ini = WriteFile(dir, "mirax.ini", "[grid]\nshow_comment_on_open=0\n");
+    OpenInEachRun(state, ini, path,
+                  [&](Tf_grid& loaded) { state.counters["columns"] = loaded.Sheet().ColCount(); });
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_OpenWideLabFile)
@@ -196,24 +191,15 @@ void BM_OpenLabFileWithAWideComment(benchmark::State& state) {
     ShowAndAccept prompter;
     mirax::ui::Prompter::Install(&prompter);
     QTemporaryDir dir;
-    const QString path = dir.filePath("opis.vlt");
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
     QByteArray comment;
     for (int i = 0; i < state.range(0); ++i)
         comment += QByteArray::number(i * 0.37, 'f', 6) + '\t';
-    file.write("Voltaro\r\n" + comment + "\r\nNr\tU[V]\tI[mA]\tP[mW]\r\n1\t0.4\t0.05\t0.02\r\n");
-    file.close();
-    AppPaths paths;
-    paths.ini = dir.filePath("mirax.ini");
-    for (auto _ : state) {
-        Tf_main main(paths, {});
-        OpenShown(main, path);
+    const QString path =
+        WriteFile(dir, "opis.vlt",
+                  "Voltaro\r\n" + comment + "\r\nNr\tU[V]\tI[mA]\tP[mW]\r\n1\t0.4\t0.05\t0.02\r\n");
+    OpenInEachRun(state, dir.filePath("mirax.ini"), path, [&](Tf_grid&) {
         state.counters["comment_mb"] = static_cast<double>(comment.size()) / 1e6;
-        state.PauseTiming();
-        main.MdiArea()->closeAllSubWindows();
-        state.ResumeTiming();
-    }
+    });
     mirax::ui::Prompter::Install(nullptr);
     state.SetComplexityN(state.range(0));
 }
@@ -227,19 +213,9 @@ BENCHMARK(BM_OpenLabFileWithAWideComment)
 
 // Imports every field of the first line as data: the data range's last column is typed
 // into the import wizard, which is then shown, painted and accepted with "&Importuj".
-class ImportTheWholeLine final : public mirax::ui::Prompter {
+class ImportTheWholeLine final : public AgreeingPrompter {
   public:
     explicit ImportTheWholeLine(int fields) : fields_(fields) {}
-    void Message(QWidget*, const QString&, const QString&) override {}
-    bool Question(QWidget*, const QString&, const QString&) override { return true; }
-    Answer QuestionWithCancel(QWidget*, const QString&, const QString&) override {
-        return Answer::kYes;
-    }
-    QString OpenFileName(QWidget*, const QString&, const QString&, QString*) override { return {}; }
-    QString SaveFileName(QWidget*, const QString&, const QString&, const QString&,
-                         QString*) override {
-        return {};
-    }
     int RunDialog(QDialog* dialog) override {
         dialog->show();
         QApplication::processEvents();
@@ -262,23 +238,12 @@ void BM_ImportWideLineThroughTheWizard(benchmark::State& state) {
     ImportTheWholeLine prompter(static_cast<int>(state.range(0)));
     mirax::ui::Prompter::Install(&prompter);
     QTemporaryDir dir;
-    const QString path = dir.filePath("szeroki.txt");
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
     QByteArray line;
     for (int i = 0; i < state.range(0); ++i)
         line += QByteArray::number(i * 0.37, 'f', 6) + ';';
-    file.write(line + "\r\n");
-    file.close();
-    AppPaths paths;
-    paths.ini = dir.filePath("mirax.ini");
-    for (auto _ : state) {
-        Tf_main main(paths, {});
-        state.counters["columns"] = OpenShown(main, path).Sheet().ColCount();
-        state.PauseTiming();
-        main.MdiArea()->closeAllSubWindows();
-        state.ResumeTiming();
-    }
+    const QString path = WriteFile(dir, "szeroki.txt", line + "\r\n");
+    OpenInEachRun(state, dir.filePath("mirax.ini"), path,
+                  [&](Tf_grid& loaded) { state.counters["columns"] = loaded.Sheet().ColCount(); });
     mirax::ui::Prompter::Install(nullptr);
     state.SetComplexityN(state.range(0));
 }
