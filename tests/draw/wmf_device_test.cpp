@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "support/test_app.h"
 #include "support/wmf_records.h"
 
 namespace mirax::ui {
@@ -20,13 +21,7 @@ namespace {
 
 // Painting text needs the application's fonts, offscreen.
 void EnsureApp() {
-    static int argc = 1;
-    static char name[] = "wmf_device_test";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication* app = new QApplication(argc, argv);
-    (void)app;
+    testing::OffscreenTestApp();
 }
 
 std::uint16_t Word(const QByteArray& data, int offset) {
