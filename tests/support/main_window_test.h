@@ -12,6 +12,7 @@
 
 #include <memory>
 
+#include "support/grid_typing.h"
 #include "support/shell_test_prompter.h"
 #include "ui/app/tf_main.h"
 #include "ui/sheetwin/sheet_grid_view.h"
@@ -33,19 +34,12 @@ class MainWindowTest : public ::testing::Test {
     Tf_grid* Active() { return qobject_cast<Tf_grid*>(main->ActiveChild()); }
 
     // Cell (c, r) of the first sheet's data grid, and row `row` of its headers, as typed in place.
-    void Type(int c, int r, const QString& text) {
-        QAbstractItemModel* model = grid->sg2->model();
-        model->setData(model->index(r, c), text, Qt::EditRole);
-    }
-    void TypeHeader(int c, int row, const QString& text) {
-        QAbstractItemModel* model = grid->sg1->model();
-        model->setData(model->index(row, c), text, Qt::EditRole);
-    }
+    void Type(int c, int r, const QString& text) { TypeCell(*grid, c, r, text); }
+    void TypeHeader(int c, int row, const QString& text) { TypeHeaderCell(*grid, c, row, text); }
     // The text cell (c, r) of the data grid shows once pending events are done.
     QString Shown(int c, int r) {
         QApplication::processEvents();
-        QAbstractItemModel* model = grid->sg2->model();
-        return model->data(model->index(r, c), Qt::DisplayRole).toString();
+        return ShownCell(*grid, c, r);
     }
 
     ShellTestPrompter prompter;

@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "draw/xy_graph.h"
+#include "support/grid_typing.h"
 #include "support/shell_test_prompter.h"
 #include "ui/analysis/tf_graph.h"
 #include "ui/analysis/tf_hist.h"
@@ -36,13 +37,9 @@ class AnalysisFollowersTest : public ::testing::Test {
         QApplication::processEvents();
     }
 
-    void Type(int c, int r, const QString& text) {
-        QAbstractItemModel* model = window_->sg2->model();
-        model->setData(model->index(r, c), text, Qt::EditRole);
-    }
+    void Type(int c, int r, const QString& text) { testing::TypeCell(*window_, c, r, text); }
     void TypeHeader(int c, int row, const QString& text) {
-        QAbstractItemModel* model = window_->sg1->model();
-        model->setData(model->index(row, c), text, Qt::EditRole);
+        testing::TypeHeaderCell(*window_, c, row, text);
     }
     void Fill(int c, std::initializer_list<const char*> texts) {
         int r = 0;

@@ -18,6 +18,7 @@
 #include <QToolButton>
 #include <functional>
 
+#include "support/grid_typing.h"
 #include "support/shell_test_prompter.h"
 #include "ui/analysis/tf_hist.h"
 #include "ui/dialogs/tf_ccx.h"
@@ -34,18 +35,11 @@ class TfGridTest : public ::testing::Test {
   protected:
     TfGridTest() { settings.rowcount = 20; }
 
-    void Type(int c, int r, const QString& text) {
-        QAbstractItemModel* model = grid().sg2->model();
-        model->setData(model->index(r, c), text, Qt::EditRole);
-    }
+    void Type(int c, int r, const QString& text) { testing::TypeCell(grid(), c, r, text); }
     void TypeHeader(int c, int row, const QString& text) {
-        QAbstractItemModel* model = grid().sg1->model();
-        model->setData(model->index(row, c), text, Qt::EditRole);
+        testing::TypeHeaderCell(grid(), c, row, text);
     }
-    QString Shown(int c, int r) {
-        QAbstractItemModel* model = grid().sg2->model();
-        return model->data(model->index(r, c), Qt::DisplayRole).toString();
-    }
+    QString Shown(int c, int r) { return testing::ShownCell(grid(), c, r); }
     void Fill(int c, std::initializer_list<const char*> texts) {
         int r = 0;
         for (const char* text : texts)

@@ -18,6 +18,7 @@
 #include "core/sheet/transform_operations.h"
 #include "core/sheet/uncertainty.h"
 #include "core/sheet/undo_history.h"
+#include "support/grid_typing.h"
 #include "support/shell_test_prompter.h"
 #include "ui/analysis/tf_graph.h"
 #include "ui/dialogs/tf_ccxy.h"
@@ -44,13 +45,9 @@ class TfGridUncertaintyTest : public ::testing::Test {
         settings.rowcount = 20;
         window = std::make_unique<Tf_grid>(nullptr, settings);
     }
-    void Type(int c, int r, const QString& text) {
-        QAbstractItemModel* model = window->sg2->model();
-        model->setData(model->index(r, c), text, Qt::EditRole);
-    }
+    void Type(int c, int r, const QString& text) { testing::TypeCell(*window, c, r, text); }
     void TypeHeader(int c, int row, const QString& text) {
-        QAbstractItemModel* model = window->sg1->model();
-        model->setData(model->index(row, c), text, Qt::EditRole);
+        testing::TypeHeaderCell(*window, c, row, text);
     }
     QVariant Data(int c, int r, int role) {
         QAbstractItemModel* model = window->sg2->model();
