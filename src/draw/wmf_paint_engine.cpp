@@ -223,6 +223,13 @@ void WmfPaintEngine::UseBrush(const QBrush& brush) {
     brush_key_ = key;
 }
 
+void WmfPaintEngine::UseFillMode(bool winding) {
+    if (winding != winding_) {
+        writer_->SetPolyFillMode(winding);
+        winding_ = winding;
+    }
+}
+
 void WmfPaintEngine::UseFont(const FontKey& key) {
     if (font_key_ == key)
         return;
@@ -258,10 +265,7 @@ void WmfPaintEngine::EmitPolygon(const QPolygonF& device_points, bool winding) {
         return;
     }
     SyncClip();
-    if (winding != winding_) {
-        writer_->SetPolyFillMode(winding);
-        winding_ = winding;
-    }
+    UseFillMode(winding);
     UseStroke();
     UseFill();
     writer_->Polygon(Rounded(points));
@@ -336,10 +340,7 @@ void WmfPaintEngine::drawPath(const QPainterPath& path) {
     for (const QPolygonF& sub : subpaths)
         polygons.push_back(Rounded(sub));
     SyncClip();
-    if (winding != winding_) {
-        writer_->SetPolyFillMode(winding);
-        winding_ = winding;
-    }
+    UseFillMode(winding);
     UseStroke();
     UseFill();
     writer_->PolyPolygon(polygons);
@@ -431,10 +432,7 @@ void WmfPaintEngine::EmitOutline(const QPainterPath& device_path, std::uint32_t 
         return;
     SyncClip();
     const bool winding = device_path.fillRule() == Qt::WindingFill;
-    if (winding != winding_) {
-        writer_->SetPolyFillMode(winding);
-        winding_ = winding;
-    }
+    UseFillMode(winding);
     UsePen(QPen(Qt::NoPen));
     UseBrush(QBrush(ToQColor(colour)));
     writer_->PolyPolygon(polygons);

@@ -77,6 +77,7 @@ class WmfPaintEngine : public QPaintEngine {
     void UsePen(const QPen& pen);
     void UseBrush(const QBrush& brush);
     void UseFont(const FontKey& key);
+    void UseFillMode(bool winding);  // the polygon fill mode, written when it changes
     void UseStroke() { UsePen(pen_); }
     void UseFill() { UseBrush(brush_); }
     bool Axial() const { return transform_.type() <= QTransform::TxScale; }
