@@ -17,10 +17,10 @@ done
 
 LAUNCHER=()
 command -v ccache >/dev/null 2>&1 && LAUNCHER=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+mkdir -p "$BUILD"
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
-  -DMIRAX_CORE_ONLY=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo "${LAUNCHER[@]}" >"$BUILD.configure.log" 2>&1 ||
-  { cat "$BUILD.configure.log"; echo "FAIL: configure"; exit 1; }
-rm -f "$BUILD.configure.log"
+  -DMIRAX_CORE_ONLY=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo "${LAUNCHER[@]}" >"$BUILD/configure.log" 2>&1 ||
+  { cat "$BUILD/configure.log"; echo "FAIL: configure"; exit 1; }
 if ! cmake --build "$BUILD" -j"$JOBS" >"$BUILD/build.log" 2>&1; then
   grep -E "error|Error" "$BUILD/build.log" | head -40
   echo "FAIL: build (the whole log: $BUILD/build.log)"
@@ -29,9 +29,9 @@ fi
 
 # Wine's own prefix in the build folder, quiet; the programs start in the build folder, so
 # that the tests' absolute paths resolve on Wine's drive of the root folder (Z:).
-export WINEPREFIX="$PWD/$BUILD/wineprefix" WINEDEBUG=-all
-[ -d "$WINEPREFIX" ] || wineboot -i >/dev/null 2>&1
 cd "$BUILD" || exit 1
+export WINEPREFIX="$PWD/wineprefix" WINEDEBUG=-all
+[ -d "$WINEPREFIX" ] || wineboot -i >/dev/null 2>&1
 RESULTS=test-results
 rm -rf "$RESULTS"
 mkdir -p "$RESULTS"
