@@ -2,12 +2,7 @@
 #include "core/io/recovery_store.h"
 
 #include <gtest/gtest.h>
-#ifdef _WIN32
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
-#else
+#ifndef _WIN32
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
@@ -17,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "child_program.h"
 #include "core/io/platform_file.h"
 #include "core/io/sheet_file.h"
 #include "core/sheet/data_sheet.h"
@@ -90,19 +86,17 @@ constexpr void (*kKilledRuns[])(const std::string&) = {TwoSheetsOneSaved, OneShe
 // killed program does: its recovery folder stays and its lock goes with it.
 #ifdef _WIN32
 // Windows has no fork: the child is this test program started again, its environment naming
-// the run, which it does before any test (RunKilledRunAsked).
-constexpr const wchar_t* kRunVariable = L"MIRAX_KILLED_RUN";
-constexpr const wchar_t* kRootVariable = L"MIRAX_KILLED_ROOT";
+// the run and the folder, which it does before any test.
+constexpr const wchar_t* kKilledRunVariable = L"MIRAX_KILLED_RUN";
 
 class RunKilledRunAsked : public ::testing::Environment {
   public:
     void SetUp() override {
-        wchar_t run[8];
-        wchar_t root[32768];
-        if (GetEnvironmentVariableW(kRunVariable, run, 8) == 0 ||
-            GetEnvironmentVariableW(kRootVariable, root, 32768) == 0)
+        const std::wstring task = testing::ChildTask(kKilledRunVariable);
+        if (task.empty())
             return;
-        kKilledRuns[_wtoi(run)](platform::Utf8Path(fs::path(root)));
+        // "<run> <root>"
+        kKilledRuns[_wtoi(task.c_str())](platform::Utf8Path(fs::path(task.substr(2))));
         _exit(3);
     }
 };
@@ -110,25 +104,10 @@ class RunKilledRunAsked : public ::testing::Environment {
     ::testing::AddGlobalTestEnvironment(new RunKilledRunAsked);
 
 void InKilledProgram(KilledRun run, const std::string& root) {
-    wchar_t program[32768];
-    ASSERT_GT(GetModuleFileNameW(nullptr, program, 32768), 0u);
-    SetEnvironmentVariableW(kRunVariable, std::to_wstring(run).c_str());
-    SetEnvironmentVariableW(kRootVariable, platform::NativePath(root).c_str());
-    std::wstring line = L"\"" + std::wstring(program) + L"\"";
-    STARTUPINFOW start{};
-    start.cb = sizeof start;
-    PROCESS_INFORMATION process{};
-    const bool started = CreateProcessW(program, line.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                                        nullptr, &start, &process);
-    SetEnvironmentVariableW(kRunVariable, nullptr);
-    SetEnvironmentVariableW(kRootVariable, nullptr);
-    ASSERT_TRUE(started);
-    DWORD code = 1;
-    EXPECT_EQ(WaitForSingleObject(process.hProcess, 60000), WAIT_OBJECT_0);
-    GetExitCodeProcess(process.hProcess, &code);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
-    ASSERT_EQ(code, 0u);
+    testing::ChildProgram child(kKilledRunVariable,
+                                std::to_wstring(run) + L" " + platform::NativePath(root).wstring());
+    ASSERT_TRUE(child.Started());
+    ASSERT_EQ(child.Wait(60000), 0);
 }
 #else
 void InKilledProgram(KilledRun run, const std::string& root) {

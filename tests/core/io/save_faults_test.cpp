@@ -1,7 +1,11 @@
 // Saving under faults: a killed save, a full device, a folder the user may not write, and a
 // tiny file that declares an enormous sheet.
 #include <unistd.h>
-#ifndef _WIN32
+#ifdef _WIN32
+#include "child_program.h"
+// After windows.h, whose types it uses.
+#include <psapi.h>
+#else
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
@@ -86,6 +90,44 @@ std::vector<std::string> FilesIn(const fs::path& dir) {
     return names;
 }
 
+// The killed saves' sheet: large enough that a kill often comes in the middle of a save.
+constexpr int kKilledSaveRows = 200000;
+
+#ifdef _WIN32
+// Windows has no fork: a child is this test program started again (ChildProgram), and it does
+// its task before any test. "save <file>" saves the large sheet over the file until it is
+// killed; "load <file>" loads the file and ends with its peak memory in MB as its exit code
+// (another process's figures are not to be had once it ended, under Wine at least).
+constexpr const wchar_t* kTaskVariable = L"MIRAX_SAVE_FAULTS_TASK";
+
+class RunChildTask : public ::testing::Environment {
+  public:
+    void SetUp() override {
+        const std::wstring task = testing::ChildTask(kTaskVariable);
+        if (task.size() <= 5)
+            return;
+        const std::string path = platform::Utf8Path(fs::path(task.substr(5)));
+        if (task.rfind(L"save ", 0) == 0) {
+            RecordingHost host(LargeSheetSettings(kKilledSaveRows));
+            FillSheet(host, kKilledSaveRows, 1);
+            for (;;)
+                SaveSheetFile(host, path);
+        }
+        TConfig settings;
+        MemorySheetHost host(settings);
+        try {
+            host.LoadFollowingGrowth(path);
+        } catch (...) {
+        }
+        PROCESS_MEMORY_COUNTERS counters{};
+        if (!K32GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters))
+            _exit(1000);
+        _exit(static_cast<int>(std::min<std::size_t>(counters.PeakWorkingSetSize >> 20, 999)));
+    }
+};
+::testing::Environment* const kRunChildTask = ::testing::AddGlobalTestEnvironment(new RunChildTask);
+#endif
+
 class SaveFaultsTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -108,20 +150,28 @@ class SaveFaultsTest : public ::testing::Test {
 };
 
 TEST_F(SaveFaultsTest, AKilledSaveLeavesTheOldOrTheNewFileWhole) {
-#ifdef _WIN32
-    GTEST_SKIP() << "no fork on Windows to kill a save part way";
-#else
-    constexpr int kRows = 200000;
     const fs::path path = dir_ / "duzy.mrx";
-    const std::string old_file = ExpectedFile(kRows, 0);
-    const std::string new_file = ExpectedFile(kRows, 1);
-    for (int delay_ms : {0, 5, 20, 60, 150, 400}) {
+    const std::string old_file = ExpectedFile(kKilledSaveRows, 0);
+    const std::string new_file = ExpectedFile(kKilledSaveRows, 1);
+#ifdef _WIN32
+    // Later ones too: a program takes a while to start there, under Wine longer still.
+    constexpr int kDelays[] = {0, 5, 20, 60, 150, 400, 550, 700, 850, 1000, 1300};
+#else
+    constexpr int kDelays[] = {0, 5, 20, 60, 150, 400};
+#endif
+    for (int delay_ms : kDelays) {
         { std::ofstream(path, std::ios::binary) << old_file; }
+#ifdef _WIN32
+        testing::ChildProgram child(kTaskVariable, L"save " + path.wstring());
+        ASSERT_TRUE(child.Started());
+        std::this_thread::sleep_for(std::chrono::milliseconds(delay_ms));
+        child.Kill();
+#else
         pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            RecordingHost host(LargeSheetSettings(kRows));
-            FillSheet(host, kRows, 1);
+            RecordingHost host(LargeSheetSettings(kKilledSaveRows));
+            FillSheet(host, kKilledSaveRows, 1);
             for (;;)
                 SaveSheetFile(host, path.string());
         }
@@ -129,6 +179,7 @@ TEST_F(SaveFaultsTest, AKilledSaveLeavesTheOldOrTheNewFileWhole) {
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
+#endif
         std::string on_disk = ReadAll(path);
         EXPECT_TRUE(on_disk == old_file || on_disk == new_file)
             << "after " << delay_ms << " ms the file holds " << on_disk.size() << " bytes";
@@ -138,7 +189,6 @@ TEST_F(SaveFaultsTest, AKilledSaveLeavesTheOldOrTheNewFileWhole) {
     FillSheet(host, 10, 2);
     ASSERT_TRUE(SaveSheetFile(host, path.string()));
     EXPECT_EQ(FilesIn(dir_), std::vector<std::string>{"duzy.mrx"});
-#endif
 }
 
 // Two processes replace the same file over and over at once while this one reads it: the
@@ -352,7 +402,13 @@ TEST_F(SaveFaultsTest, TheNextSaveRemovesStaleTemporariesOfItsFile) {
 }
 
 // Peak resident memory of a child that loads `text` saved as `name`, in MB.
-#ifndef _WIN32
+#ifdef _WIN32
+double PeakMegabytesLoading(const fs::path& path) {
+    testing::ChildProgram child(kTaskVariable, L"load " + path.wstring());
+    const long megabytes = child.Wait(60000);
+    return megabytes >= 0 && megabytes < 1000 ? static_cast<double>(megabytes) : -1.0;
+}
+#else
 double PeakMegabytesLoading(const fs::path& path) {
     pid_t child = fork();
     if (child == 0) {
@@ -374,9 +430,6 @@ double PeakMegabytesLoading(const fs::path& path) {
 #endif
 
 TEST_F(SaveFaultsTest, ATinyFileDeclaringABillionRowsLoadsInBoundedMemory) {
-#ifdef _WIN32
-    GTEST_SKIP() << "no fork and wait4 on Windows for a child's peak memory";
-#else
     struct Case {
         const char* name;
         std::string text;
@@ -397,7 +450,6 @@ TEST_F(SaveFaultsTest, ATinyFileDeclaringABillionRowsLoadsInBoundedMemory) {
         EXPECT_GE(peak, 0.0) << tc.name << " crashed";
         EXPECT_LT(peak, 256.0) << tc.name;
     }
-#endif
 }
 
 }  // namespace
