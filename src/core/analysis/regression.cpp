@@ -225,6 +225,19 @@ std::string ExactReport(const TXYData& d, const FitEstimate& e) {
     return text + "\n-------------\nWspółczynnik korelacji " + t.correlation + " R = 1";
 }
 
+// Fits `model` to `data` and fills what every fit carries: ok, the parameters and the report.
+// A refused fit leaves them as they were and gives estimates of 0.
+template <typename Fit>
+FitEstimate EstimateInto(FitModel model, const TXYData& data, Fit& fit) {
+    FitEstimate e;
+    if (!EstimateModel(model, data, e))
+        return FitEstimate{};
+    fit.ok = true;
+    fit.parameters = ParametersOf(e);
+    fit.report = ExactFit(data, e) ? ExactReport(data, e) : ModelReport(data, e);
+    return e;
+}
+
 }  // namespace
 
 int TXYData::Count() const {
@@ -256,40 +269,24 @@ bool ParabolaThroughThreePoints(double x0, double x1, double x2, double y0, doub
 
 TLineFit FitLine(const TXYData& data) {
     TLineFit fit;
-    FitEstimate e;
-    if (!EstimateModel(FitModel::kLine, data, e))
-        return fit;
-    fit.ok = true;
+    const FitEstimate e = EstimateInto(FitModel::kLine, data, fit);
     fit.a = e.value[0];
     fit.b = e.value[1];
-    fit.parameters = ParametersOf(e);
-    fit.report = ExactFit(data, e) ? ExactReport(data, e) : ModelReport(data, e);
     return fit;
 }
 
 TParabolaFit FitParabola(const TXYData& data) {
     TParabolaFit fit;
-    FitEstimate e;
-    if (!EstimateModel(FitModel::kParabola, data, e))
-        return fit;
-    fit.ok = true;
+    const FitEstimate e = EstimateInto(FitModel::kParabola, data, fit);
     fit.a = e.value[0];
     fit.b = e.value[1];
     fit.c = e.value[2];
-    fit.parameters = ParametersOf(e);
-    fit.report = ExactFit(data, e) ? ExactReport(data, e) : ModelReport(data, e);
     return fit;
 }
 
 TOriginFit FitOrigin(const TXYData& data) {
     TOriginFit fit;
-    FitEstimate e;
-    if (!EstimateModel(FitModel::kOrigin, data, e))
-        return fit;
-    fit.ok = true;
-    fit.a = e.value[0];
-    fit.parameters = ParametersOf(e);
-    fit.report = ModelReport(data, e);
+    fit.a = EstimateInto(FitModel::kOrigin, data, fit).value[0];
     return fit;
 }
 
