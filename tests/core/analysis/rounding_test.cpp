@@ -13,6 +13,7 @@
 namespace mirax {
 namespace {
 
+// A value and its uncertainty, and the two texts they are rounded to.
 struct RoundCase {
     double value;
     double uncertainty;
@@ -50,14 +51,7 @@ TEST(RoundWithUncertaintyTest, RoundsUncertaintyUpAndValueToTheSamePlace) {
     }
 }
 
-struct TextCase {
-    double value;
-    double uncertainty;
-    const char* value_text;
-    const char* uncertainty_text;
-};
-
-constexpr TextCase kTextCases[] = {
+constexpr RoundCase kTextCases[] = {
     {46.82, 0.0071, "46.8200", "0.0071"},  // the value keeps the zeros of its place
     {3.14159, 1.0, "3.1", "1.0"},
     {4.0, 0.58, "4.00", "0.58"},
@@ -78,7 +72,7 @@ constexpr TextCase kTextCases[] = {
 };
 
 TEST(RoundWithUncertaintyTest, TextsShowBothNumbersToTheSameLastPlace) {
-    for (const TextCase& c : kTextCases) {
+    for (const RoundCase& c : kTextCases) {
         const RoundedTexts texts = RoundedWithUncertaintyTexts(c.value, c.uncertainty);
         EXPECT_EQ(texts.value, c.value_text) << c.value << " +/- " << c.uncertainty;
         EXPECT_EQ(texts.uncertainty, c.uncertainty_text) << c.value << " +/- " << c.uncertainty;
