@@ -6,7 +6,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextBoundaryFinder>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/io/sheet_description.h"
 #include "draw/qt_text.h"
@@ -14,6 +16,37 @@
 #include "ui/dialogs/dialog_parts.h"
 
 namespace mirax::ui {
+
+namespace {
+
+// Past this many characters without a place to break a line, Qt seeks the break point of a
+// word again on every line it fills: a word of 20,000 characters took 2.8 s to lay out, and
+// one of 2 MB (a line of fields joined by ';') minutes.
+constexpr qsizetype kLongestWordWrapped = 1000;
+
+// The longest run of characters without a place to break a line: the layout breaks at
+// white space and where the line breaker allows (which finds none between the numbers of
+// "0.370000 0.740000").
+qsizetype LongestUnbreakable(const QString& text) {
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    qsizetype next = breaks.toNextBoundary();
+    qsizetype longest = 0;
+    qsizetype run = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (i == next) {
+            run = 0;
+            next = breaks.toNextBoundary();
+        }
+        if (text[i].isSpace()) {
+            run = 0;
+            continue;
+        }
+        longest = std::max(longest, ++run);
+    }
+    return longest;
+}
+
+}  // namespace
 
 Tf_comment::Tf_comment(QWidget* parent, const SheetDescription& description) : QDialog(parent) {
     setObjectName("f_comment");
@@ -25,6 +58,10 @@ Tf_comment::Tf_comment(QWidget* parent, const SheetDescription& description) : Q
     comment_edit_->setObjectName("memo");
     comment_edit_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     comment_edit_->setTabChangesFocus(true);
+    // Such a word is broken anywhere in either mode; breaking the whole comment anywhere lays
+    // it out in linear time.
+    if (LongestUnbreakable(*unplaced_comment_) > kLongestWordWrapped)
+        comment_edit_->setWordWrapMode(QTextOption::WrapAnywhere);
 
     QPushButton* btn_ok = NewButton(this, "&OK", "btn_ok");
     QPushButton* btn_delete = NewButton(this, "&Usuń komentarz", "btn_delete");

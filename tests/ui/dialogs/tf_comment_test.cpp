@@ -106,5 +106,33 @@ TEST(TfCommentTest, TheCommentIsHandedBackWhetherOrNotTheDialogWasShown) {
     EXPECT_EQ(shown.Description().comment, "");
 }
 
+// A comment with a word too long to seek a break in on every line (fields joined by ';') is
+// broken anywhere; other comments wrap at word boundaries. Either way the text is whole.
+TEST(TfCommentTest, ACommentWithAVeryLongWordIsBrokenAnywhere) {
+    struct Case {
+        std::string comment;
+        QTextOption::WrapMode wrap;
+    };
+    std::string fields;
+    for (int i = 0; i < 300; ++i)
+        fields += std::to_string(i * 0.37) + ";";
+    std::string words;
+    for (int i = 0; i < 300; ++i)
+        words += std::to_string(i * 0.37) + " ";
+    const Case cases[] = {
+        {"wahadło\nl = 1 m", QTextOption::WrapAtWordBoundaryOrAnywhere},
+        {words, QTextOption::WrapAtWordBoundaryOrAnywhere},
+        {std::string(1000, 'x'), QTextOption::WrapAtWordBoundaryOrAnywhere},
+        {"U, I:\n" + fields + "\nkoniec", QTextOption::WrapAnywhere},
+    };
+    DialogTestPrompter prompter;
+    for (const Case& c : cases) {
+        Tf_comment dialog(nullptr, {"x", c.comment});
+        dialog.show();
+        EXPECT_EQ(Memo(&dialog)->wordWrapMode(), c.wrap) << c.comment.substr(0, 20);
+        EXPECT_EQ(Memo(&dialog)->toPlainText().toStdString(), c.comment);
+    }
+}
+
 }  // namespace
 }  // namespace mirax::ui
