@@ -17,7 +17,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -93,11 +92,28 @@ std::vector<std::string> FilesIn(const fs::path& dir) {
 // The killed saves' sheet: large enough that a kill often comes in the middle of a save.
 constexpr int kKilledSaveRows = 200000;
 
+// One of the two files two processes save over each other, large enough that the two are
+// mostly inside their writes at the same time.
+std::string SharedSave(int which) {
+    return std::string(1 << 20, which == 0 ? 'a' : 'b');
+}
+
+// Saves the file over `path` 600 times; the number of saves that failed (98 for more).
+int SaveSharedFile(const std::string& path, int which) {
+    const std::string file = SharedSave(which);
+    int failed = 0;
+    for (int save = 0; save < 600; ++save)
+        failed += !ReplaceFileAtomically(path, file);
+    return std::min(failed, 98);
+}
+
 #ifdef _WIN32
 // Windows has no fork: a child is this test program started again (ChildProgram), and it does
 // its task before any test. "save <file>" saves the large sheet over the file until it is
-// killed; "load <file>" loads the file and ends with its peak memory in MB as its exit code
-// (another process's figures are not to be had once it ended, under Wine at least).
+// killed; "aaaa <file>" and "bbbb <file>" save SharedSave(0) or (1) over it and end with the
+// number of saves that failed; "load <file>" loads the file and ends with its peak memory in
+// MB as its exit code (another process's figures are not to be had once it ended, under Wine
+// at least).
 constexpr const wchar_t* kTaskVariable = L"MIRAX_SAVE_FAULTS_TASK";
 
 class RunChildTask : public ::testing::Environment {
@@ -107,6 +123,8 @@ class RunChildTask : public ::testing::Environment {
         if (task.size() <= 5)
             return;
         const std::string path = platform::Utf8Path(fs::path(task.substr(5)));
+        if (task.rfind(L"aaaa ", 0) == 0 || task.rfind(L"bbbb ", 0) == 0)
+            _exit(SaveSharedFile(path, task[0] == L'a' ? 0 : 1));
         if (task.rfind(L"save ", 0) == 0) {
             RecordingHost host(LargeSheetSettings(kKilledSaveRows));
             FillSheet(host, kKilledSaveRows, 1);
@@ -194,37 +212,24 @@ TEST_F(SaveFaultsTest, AKilledSaveLeavesTheOldOrTheNewFileWhole) {
 // Two processes replace the same file over and over at once while this one reads it: the
 // file always holds one save's complete bytes, and no save fails (the folder is writable).
 TEST_F(SaveFaultsTest, TwoProcessesSavingOneFileNeverMixIt) {
-    constexpr int kSaves = 600;
     const fs::path path = dir_ / "wspolny.mrx";
-    // Large enough that the two writers are mostly inside their writes at the same time.
-    const std::string files[] = {std::string(1 << 20, 'a'), std::string(1 << 20, 'b')};
+    const std::string files[] = {SharedSave(0), SharedSave(1)};
     { std::ofstream(path, std::ios::binary) << files[0]; }
 #ifdef _WIN32
-    // Without fork, two threads save: each save opens and locks its own handles, and the
-    // system's locks and renames treat two handles of one process as those of two. The reads
-    // go through the core's reader, which shares the file's removal as another Mirax does,
-    // with a pause between them: Windows replaces no file while a handle to it is open, and a
-    // reader that never lets go would fail every save.
-    int failed[2] = {0, 0};
-    std::atomic<int> running{2};
-    std::vector<std::thread> savers;
-    for (int i = 0; i < 2; ++i) {
-        savers.emplace_back([&, i] {
-            for (int save = 0; save < kSaves; ++save)
-                failed[i] += !ReplaceFileAtomically(path.string(), files[i]);
-            --running;
-        });
-    }
+    // The reads go through the core's reader, which shares the file's removal as another Mirax
+    // does, with a pause between them: Windows replaces no file while a handle to it is open,
+    // and a reader that never lets go would fail every save.
+    testing::ChildProgram first(kTaskVariable, L"aaaa " + path.wstring());
+    testing::ChildProgram second(kTaskVariable, L"bbbb " + path.wstring());
+    ASSERT_TRUE(first.Started() && second.Started());
     int mixed = 0;
-    while (running > 0) {
+    while (first.Wait(0) == -1 || second.Wait(0) == -1) {
         std::string on_disk;
         mixed +=
             !ReadFileBytes(path.string(), on_disk) || (on_disk != files[0] && on_disk != files[1]);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    for (std::thread& saver : savers)
-        saver.join();
-    const int status[2] = {failed[0], failed[1]};
+    const long status[2] = {first.Wait(0), second.Wait(0)};
 #else
     int start[2];
     ASSERT_EQ(pipe(start), 0);
@@ -237,10 +242,7 @@ TEST_F(SaveFaultsTest, TwoProcessesSavingOneFileNeverMixIt) {
             close(start[1]);
             if (read(start[0], &go, 1) != 1)
                 _exit(97);
-            int failed = 0;
-            for (int save = 0; save < kSaves; ++save)
-                failed += !ReplaceFileAtomically(path.string(), files[i]);
-            _exit(std::min(failed, 98));
+            _exit(SaveSharedFile(path.string(), i));
         }
     }
     close(start[0]);
