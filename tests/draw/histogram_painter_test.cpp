@@ -12,7 +12,7 @@
 #include "core/analysis/histogram_geometry.h"
 #include "core/error.h"
 #include "draw/wmf_device.h"
-#include "support/window_test_prompter.h"
+#include "support/test_app.h"
 #include "support/wmf_records.h"
 
 namespace mirax::ui {
@@ -49,7 +49,7 @@ TVarData Values(std::vector<double> values) {
 }
 
 QImage Render(const TVarStats& stats, int bins) {
-    testing::WindowTestApp();
+    testing::OffscreenTestApp();
     QImage image(620, 460, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
@@ -149,7 +149,7 @@ TEST(DrawHistogram, GaussCurveIsOnePixelPerColumnOnTheBarScale) {
 // In pictures that keep vectors the curve is one line: separate pixels were some 500 specks
 // in a metafile, which a word processor shows as next to nothing.
 TEST(DrawHistogram, GaussCurveIsOnePolylineInVectorPictures) {
-    testing::WindowTestApp();
+    testing::OffscreenTestApp();
     TConfig s = Plain();
     s.hist_gauss = true;
     const TVarStats stats(s, Values({1, 2, 2, 3, 3, 3, 4, 4, 5}));
@@ -215,7 +215,7 @@ TEST(DrawHistogram, HostileSettingsStillFinish) {
 
 TEST(DrawHistogram, FewerThanTwoBinsAreRefused) {
     const TVarStats stats(Plain(), Values({1, 2}));
-    testing::WindowTestApp();
+    testing::OffscreenTestApp();
     QImage image(100, 100, QImage::Format_RGB32);
     QPainter painter(&image);
     try {

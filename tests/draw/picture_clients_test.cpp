@@ -16,7 +16,7 @@
 #include <string>
 
 #include "draw/analysis_pictures.h"
-#include "support/window_test_prompter.h"
+#include "support/test_app.h"
 
 namespace mirax::ui {
 namespace {
@@ -70,7 +70,7 @@ TXYData Parabola() {
 
 class PictureClientsTest : public ::testing::Test {
   protected:
-    void SetUp() override { testing::WindowTestApp(); }
+    void SetUp() override { testing::OffscreenTestApp(); }
 
     QString Histogram(const QString& extension) {
         const QString path = dir_.filePath("histogram." + extension);

@@ -16,7 +16,7 @@
 #include "draw/graph_settings.h"
 #include "draw/picture_export.h"
 #include "draw/wmf_device.h"
-#include "support/window_test_prompter.h"
+#include "support/test_app.h"
 #include "support/wmf_records.h"
 
 namespace mirax::ui {
@@ -52,7 +52,7 @@ struct Plot {
         bitmap =
             RenderBitmap(size, [&](QPaintDevice& device, QSize s) { graph.Render(device, s); });
     }
-    QApplication& app = testing::WindowTestApp();  // before the first widget
+    QApplication& app = testing::OffscreenTestApp();  // before the first widget
     TxyGraph graph;
     QImage bitmap;
 };

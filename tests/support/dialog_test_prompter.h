@@ -15,10 +15,6 @@
 
 namespace mirax::ui::testing {
 
-inline QApplication& TestApp() {
-    return OffscreenTestApp();
-}
-
 class DialogTestPrompter final : public RecordingPrompter {
   public:
     // Works every dialog while it is shown; RunDialog then returns the dialog's result.

@@ -13,10 +13,6 @@
 
 namespace mirax::ui::testing {
 
-inline QApplication& ShellTestApp() {
-    return OffscreenTestApp();
-}
-
 class ShellTestPrompter final : public RecordingPrompter {
   public:
     std::deque<QString> file_names;  // open and save dialogs; cancelled when empty

@@ -14,10 +14,6 @@
 
 namespace mirax::ui::testing {
 
-inline QApplication& WindowTestApp() {
-    return OffscreenTestApp();
-}
-
 class WindowTestPrompter final : public RecordingPrompter {
   public:
     // Answers of save dialogs: (path, chosen filter); cancelled when the queue is empty.

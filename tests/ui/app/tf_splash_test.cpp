@@ -5,13 +5,13 @@
 
 #include <QPointer>
 
-#include "support/shell_test_prompter.h"
+#include "support/test_app.h"
 
 namespace mirax::ui {
 namespace {
 
 TEST(TfSplashTest, ClosesItselfAtTheThirdTick) {
-    testing::ShellTestApp();
+    testing::OffscreenTestApp();
     QPointer<Tf_splash> splash = new Tf_splash;
     EXPECT_EQ(splash->size(), QSize(322, 115));
     splash->show();

@@ -18,7 +18,7 @@ namespace {
 class PrintSheetColumnsTest : public ::testing::Test {
   protected:
     PrintSheetColumnsTest() : sheet_(TConfig()) {
-        testing::TestApp();
+        testing::OffscreenTestApp();
         sheet_.SetHeader(1, kHeaderName, "t");
         sheet_.SetHeader(1, kHeaderUnit, "s");
         sheet_.SetHeader(1, kHeaderFormat, "####.##");

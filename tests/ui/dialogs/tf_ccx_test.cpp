@@ -14,7 +14,7 @@ namespace mirax::ui {
 namespace {
 
 TEST(TfCcxTest, AllNoneAndInvertWorkOnTheWholeList) {
-    testing::ShellTestApp();
+    testing::OffscreenTestApp();
     Tf_ccx dialog("Czyszczenie kolumn", " wyczyścić");
     EXPECT_EQ(dialog.windowTitle(), "Czyszczenie kolumn");
     EXPECT_EQ(dialog.lab1->text(), "Uważnie wybierz z listy ");
@@ -31,7 +31,7 @@ TEST(TfCcxTest, AllNoneAndInvertWorkOnTheWholeList) {
 }
 
 TEST(TfCcxTest, AnOnlyItemBecomesCurrentWhenShown) {
-    testing::ShellTestApp();
+    testing::OffscreenTestApp();
     Tf_ccx dialog("Wybór kolumn do wydruku", " wydrukować");
     dialog.SetItems({"U"});
     dialog.show();

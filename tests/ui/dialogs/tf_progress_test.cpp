@@ -7,13 +7,13 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-#include "support/dialog_test_prompter.h"
+#include "support/test_app.h"
 
 namespace mirax::ui {
 namespace {
 
 TEST(TfProgressTest, ShowsTheCaptionAndAdvancesUpToTheEnd) {
-    testing::TestApp();
+    testing::OffscreenTestApp();
     Tf_progress progress("Generowanie liczb naturalnych...");
     EXPECT_TRUE(progress.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(progress.findChild<QLabel*>("lab")->text(), "Generowanie liczb naturalnych...");
@@ -31,7 +31,7 @@ TEST(TfProgressTest, ShowsTheCaptionAndAdvancesUpToTheEnd) {
 }
 
 TEST(TfProgressTest, StoppableWindowTakesTheInputAndRecordsPrzerwij) {
-    testing::TestApp();
+    testing::OffscreenTestApp();
     Tf_progress plain("Generowanie liczb naturalnych...");
     EXPECT_EQ(plain.findChild<QPushButton*>("btn_stop"), nullptr);
     Tf_progress progress("Wczytywanie danych", nullptr, true);
