@@ -301,6 +301,33 @@ TEST(SheetFileTest, SavingOverAPipeIsRefusedAndLeavesThePipe) {
 #endif
 }
 
+// A save puts a new file in the old one's place, and it keeps the old one's permissions (on
+// Windows its hidden attribute; a read-only file is not replaced at all).
+TEST(SheetFileTest, AReplacedFileKeepsItsPermissions) {
+    const auto dir = testing::TestDir();
+    const std::string path = (dir / "prywatny.mrx").string();
+    TestHost host;
+    host.Sheet().SetText(1, 0, "1");
+    ASSERT_TRUE(SaveSheetFile(host, path));
+#ifdef _WIN32
+    ASSERT_TRUE(SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_HIDDEN));
+#else
+    const fs::perms kept = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    fs::permissions(path, kept);
+#endif
+    host.Sheet().SetText(1, 0, "2");
+    ASSERT_TRUE(SaveSheetFile(host, path));
+    TestHost back;
+    ASSERT_EQ(LoadSheetFile(back, path), LoadResult::kLoaded);
+    EXPECT_EQ(back.Sheet().GetContent(1, 0), "2.00");
+#ifdef _WIN32
+    EXPECT_EQ(GetFileAttributesA(path.c_str()) & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_READONLY),
+              static_cast<DWORD>(FILE_ATTRIBUTE_HIDDEN));
+#else
+    EXPECT_EQ(fs::status(path).permissions(), kept);
+#endif
+}
+
 // A name with Polish letters is the same file for the save, the clean-up beside it and the
 // load: on Windows a narrow path would go through the ANSI code page.
 TEST(SheetFileTest, ANameWithPolishLettersSavesAndLoadsBack) {
