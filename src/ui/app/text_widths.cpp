@@ -8,8 +8,10 @@ namespace mirax::ui {
 
 namespace {
 
-// A bound on the memory of a sheet whose texts are all different.
+// A bound on the memory of a sheet whose texts are all different: so many texts, each no
+// longer than this (a longer one takes as long to measure as to copy and look up).
 constexpr std::size_t kMaxRemembered = 1 << 16;
+constexpr std::size_t kLongestRemembered = 256;
 
 constexpr char kFirstPrintable = ' ';
 constexpr char kLastPrintable = '~';
@@ -57,6 +59,8 @@ void TextWidths::UseFont(const QFont& font) {
 int TextWidths::Of(const QFont& font, const std::string& text) {
     if (!measured_font_ || font != font_)
         UseFont(font);
+    if (text.size() > kLongestRemembered)
+        return metrics_.horizontalAdvance(QString::fromStdString(text));
     std::string key = text;
     if (digits_alike_ && PrintableAscii(key)) {
         for (char& c : key) {

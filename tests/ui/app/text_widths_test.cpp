@@ -42,11 +42,15 @@ TEST(TextWidthsTest, EveryTextIsAsWideAsTheFontMeasuresIt) {
     large.setPointSizeF(base.pointSizeF() * 2.5);
     fonts.push_back(large);
 
+    // Long texts are measured each time.
+    std::vector<std::string> texts = kTexts;
+    texts.insert(texts.end(), {std::string(300, '1') + ".5", std::string(300, '7') + ".5",
+                               std::string(5000, 'W')});
     TextWidths widths;
     for (int pass = 0; pass < 2; ++pass) {
         // The second pass goes through the fonts again: a font seen before is measured anew.
         for (const QFont& font : fonts) {
-            for (const std::string& text : kTexts) {
+            for (const std::string& text : texts) {
                 EXPECT_EQ(widths.Of(font, text), Measured(font, text))
                     << text << " in " << font.family().toStdString() << ", pass " << pass;
             }
