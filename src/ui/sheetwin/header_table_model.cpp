@@ -58,6 +58,25 @@ std::string HeaderTableModel::TitleText(int c) const {
     return title;
 }
 
+std::string HeaderTableModel::ShownText(int c, int row) const {
+    std::string text = row == kHeaderTitle ? TitleText(c) : sheet_->Header(c, row);
+    // Bytes first, so that a long text is not counted through: no character takes more
+    // than four, and a cut never falls inside one.
+    std::size_t end = 0;
+    std::size_t characters = 0;
+    while (end < text.size() && characters < kLongestShown) {
+        ++end;
+        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+            ++end;
+        ++characters;
+    }
+    if (end < text.size()) {
+        text.resize(end);
+        text += "…";
+    }
+    return text;
+}
+
 QVariant HeaderTableModel::data(const QModelIndex& index, int role) const {
     if (!sheet_ || !index.isValid() || index.column() < 1)
         return QVariant();
@@ -65,9 +84,7 @@ QVariant HeaderTableModel::data(const QModelIndex& index, int role) const {
     int row = index.row();
     switch (role) {
         case Qt::DisplayRole:
-            if (row == kHeaderTitle)
-                return QString::fromStdString(TitleText(c));
-            return QString::fromStdString(sheet_->Header(c, row));
+            return QString::fromStdString(ShownText(c, row));
         case Qt::EditRole:
             return QString::fromStdString(sheet_->Header(c, row));
         case Qt::ToolTipRole: {

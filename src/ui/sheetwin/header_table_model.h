@@ -31,6 +31,12 @@ class HeaderTableModel : public QAbstractTableModel {
     // The title row's text: the column's title, and for a column with uncertainties how they
     // are obtained in a word ("[6] = ...  (u: typ A)"); the full origin is its tooltip.
     std::string TitleText(int c) const;
+    // What the grid shows of header row `row` of column c (and what its width is fitted to):
+    // the text, cut after kLongestShown characters with "…", so that a name of megabytes
+    // (a damaged file) neither takes seconds to paint nor widens the column beyond use.
+    // Editing gets the whole text.
+    std::string ShownText(int c, int row) const;
+    static constexpr std::size_t kLongestShown = 200;
     void Reset();
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;

@@ -369,10 +369,8 @@ int Tf_grid::TextWidth(const std::string& text) const {
 
 int Tf_grid::ContentWidth(int c) const {
     int widest = 0;
-    for (int row = 0; row < kHeaderRows; ++row) {
-        widest = std::max(widest, TextWidth(row == kHeaderTitle ? header_model_->TitleText(c)
-                                                                : sheet_->Header(c, row)));
-    }
+    for (int row = 0; row < kHeaderRows; ++row)
+        widest = std::max(widest, TextWidth(header_model_->ShownText(c, row)));
     const bool with_u = data_model_->ShowUncertainties() && ColumnHasUncertainty(*sheet_, c);
     // Digits are equally wide in the grid fonts, so the longest text is the widest one: the
     // first longest in row order, looked for in pieces of rows on several threads.
@@ -416,10 +414,8 @@ void Tf_grid::FitColumnAfterChanges(int c) {
         return;
     }
     int widest = content_width_[c];
-    for (int row = 0; row < kHeaderRows; ++row) {
-        widest = std::max(widest, TextWidth(row == kHeaderTitle ? header_model_->TitleText(c)
-                                                                : sheet_->Header(c, row)));
-    }
+    for (int row = 0; row < kHeaderRows; ++row)
+        widest = std::max(widest, TextWidth(header_model_->ShownText(c, row)));
     const bool with_u = data_model_->ShowUncertainties() && ColumnHasUncertainty(*sheet_, c);
     for (int r : changed_rows_[c])
         widest = std::max(

@@ -199,6 +199,25 @@ TEST_F(TfGridTest, LongNamesWidenTheColumnInBothGrids) {
     EXPECT_EQ(grid().sg2->columnWidth(2), grid().ColumnWidth(2));
 }
 
+TEST_F(TfGridTest, AHugeNameIsShownCutAndKeptWhole) {
+    // A megabyte of name (a damaged file): shown and fitted as its first 200 characters.
+    std::string name;
+    for (int i = 0; name.size() < (1u << 20); ++i)
+        name += "żółw" + std::to_string(i) + " ";
+    grid().Sheet().SetHeader(3, kHeaderName, name);
+    grid().FitColumnWidth(3);
+    QAbstractItemModel* model = grid().sg1->model();
+    const QString shown = model->data(model->index(kHeaderName, 3), Qt::DisplayRole).toString();
+    EXPECT_EQ(shown.size(), 201);
+    EXPECT_TRUE(shown.endsWith("…"));
+    EXPECT_TRUE(QString::fromStdString(name).startsWith(shown.chopped(1)));
+    EXPECT_EQ(model->data(model->index(kHeaderName, 3), Qt::EditRole).toString().toStdString(),
+              name);
+    EXPECT_GT(grid().ColumnWidth(3), 300);
+    EXPECT_LT(grid().ColumnWidth(3), 3000);
+    EXPECT_EQ(grid().Sheet().Name(3), name);
+}
+
 // Every fit keeps a column at least min_col_size wide: the fit of an edited header, the fit of
 // a computed column and the later fits that measure only the cells changed since.
 TEST_F(TfGridTest, FittedColumnsAreAtLeastTheMinimumWidth) {
