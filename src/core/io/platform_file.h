@@ -107,4 +107,7 @@ bool ReplaceByRename(const std::string& from, const std::string& to);
 // A number that differs between processes and between calls.
 std::uint64_t UniqueNumber();
 
+// This process's number as the system gives it.
+std::uint64_t ProcessNumber();
+
 }  // namespace mirax::platform

@@ -7,10 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
-#include <chrono>
-#include <random>
 
 namespace mirax::platform {
 
@@ -43,19 +40,6 @@ FileKind KindOf(const std::string& path) {
     if (stat(path.c_str(), &info) != 0)
         return errno == ENOENT || errno == ENOTDIR ? FileKind::kMissing : FileKind::kError;
     return KindOfMode(info.st_mode);
-}
-
-OpenFile::~OpenFile() {
-    Close();
-}
-
-OpenFile& OpenFile::operator=(OpenFile&& other) noexcept {
-    if (this != &other) {
-        Close();
-        handle_ = other.handle_;
-        other.handle_ = -1;
-    }
-    return *this;
 }
 
 bool OpenFile::Close() {
@@ -179,20 +163,8 @@ bool ReplaceByRename(const std::string& from, const std::string& to) {
     return rename(from.c_str(), to.c_str()) == 0;
 }
 
-std::uint64_t UniqueNumber() {
-    static std::atomic<std::uint64_t> counter{0};
-    static const std::uint64_t seed = [] {
-        std::random_device device;
-        return (std::uint64_t{device()} << 32) ^ device() ^
-               static_cast<std::uint64_t>(
-                   std::chrono::steady_clock::now().time_since_epoch().count());
-    }();
-    std::uint64_t mixed = seed ^ (static_cast<std::uint64_t>(getpid()) << 40) ^
-                          (counter.fetch_add(1) * 0x9E3779B97F4A7C15ull);
-    // A final mix (splitmix64) spreads the counter over every digit of the name.
-    mixed = (mixed ^ (mixed >> 30)) * 0xBF58476D1CE4E5B9ull;
-    mixed = (mixed ^ (mixed >> 27)) * 0x94D049BB133111EBull;
-    return mixed ^ (mixed >> 31);
+std::uint64_t ProcessNumber() {
+    return static_cast<std::uint64_t>(getpid());
 }
 
 }  // namespace mirax::platform

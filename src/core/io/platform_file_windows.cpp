@@ -10,9 +10,6 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
-#include <random>
 
 namespace mirax::platform {
 
@@ -106,19 +103,6 @@ FileKind KindOf(const std::string& path) {
     }
     OpenFile file = Adopt(handle);
     return KindOfHandle(handle);
-}
-
-OpenFile::~OpenFile() {
-    Close();
-}
-
-OpenFile& OpenFile::operator=(OpenFile&& other) noexcept {
-    if (this != &other) {
-        Close();
-        handle_ = other.handle_;
-        other.handle_ = -1;
-    }
-    return *this;
 }
 
 bool OpenFile::Close() {
@@ -271,20 +255,8 @@ bool ReplaceByRename(const std::string& from, const std::string& to) {
     }
 }
 
-std::uint64_t UniqueNumber() {
-    static std::atomic<std::uint64_t> counter{0};
-    static const std::uint64_t seed = [] {
-        std::random_device device;
-        return (std::uint64_t{device()} << 32) ^ device() ^
-               static_cast<std::uint64_t>(
-                   std::chrono::steady_clock::now().time_since_epoch().count());
-    }();
-    std::uint64_t mixed = seed ^ (static_cast<std::uint64_t>(GetCurrentProcessId()) << 40) ^
-                          (counter.fetch_add(1) * 0x9E3779B97F4A7C15ull);
-    // A final mix (splitmix64) spreads the counter over every digit of the name.
-    mixed = (mixed ^ (mixed >> 30)) * 0xBF58476D1CE4E5B9ull;
-    mixed = (mixed ^ (mixed >> 27)) * 0x94D049BB133111EBull;
-    return mixed ^ (mixed >> 31);
+std::uint64_t ProcessNumber() {
+    return GetCurrentProcessId();
 }
 
 }  // namespace mirax::platform
