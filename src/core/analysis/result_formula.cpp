@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "core/analysis/rounding.h"
+#include "core/settings/number_text.h"
 
 namespace mirax {
 
@@ -251,7 +252,7 @@ class Parser {
         if (digits == ".")
             return Fail("Niepoprawna liczba" + Where(start));
         x = Dual{};
-        x.v = std::strtod(digits.c_str(), nullptr);
+        x.v = PointTextToFloat(digits);  // strtod would follow the user's locale
         return Finite(x, start, "Liczba poza zakresem");
     }
 

@@ -3,6 +3,7 @@
 
 #include "core/io/file_bytes.h"
 #include "core/io/text_encoding.h"
+#include "core/settings/number_text.h"
 
 #include <cstdlib>
 
@@ -110,7 +111,8 @@ std::optional<double> ConstantNumber(std::string_view value) {
     }
     if (exponent != 0)
         number += "e" + std::to_string(exponent);
-    return std::strtod(number.c_str(), nullptr);
+    // Not strtod: the program runs in the user's locale, where it may read "9.8" as 9.
+    return PointTextToFloat(number);
 }
 
 ConstantAccuracy AccuracyOf(std::string_view value) {
