@@ -79,13 +79,15 @@ int RunStats(const Options& options) {
     PrintReport(stats.Report());
     if (!options.lab && !options.accuracy)
         return 0;
-    const std::optional<LabStats> lab = ComputeLabStats(stats.Values(), ColumnTypeB(sheet, c));
+    const std::optional<double> type_b = data ? data->type_b : std::nullopt;
+    const std::optional<LabStats> lab = ComputeLabStats(stats.Values(), type_b);
     if (!lab) {
         PrintError("Niepewności typu A nie da się obliczyć z mniej niż dwóch pomiarów.");
         return 1;
     }
     std::fputc('\n', stdout);
-    PrintReport(LabStatsBlock(*lab, stats.Name(), stats.Unit(), UncertaintyOriginText(sheet, c)));
+    PrintReport(LabStatsBlock(*lab, stats.Name(), stats.Unit(),
+                              data ? data->type_b_origin : std::string()));
     return 0;
 }
 

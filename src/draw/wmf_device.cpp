@@ -1,8 +1,6 @@
 // The metafile device: its metrics and the file it leaves behind.
 #include "draw/wmf_device.h"
 
-#include <QFile>
-
 #include "draw/wmf_paint_engine.h"
 #include "draw/wmf_writer.h"
 
@@ -15,13 +13,6 @@ WmfDevice::~WmfDevice() = default;
 
 QPaintEngine* WmfDevice::paintEngine() const {
     return engine_.get();
-}
-
-bool WmfDevice::Save(const QString& path) const {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    return file.write(data_) == data_.size();
 }
 
 int WmfDevice::metric(PaintDeviceMetric metric) const {

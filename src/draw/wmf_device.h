@@ -24,7 +24,6 @@ class WmfDevice : public QPaintDevice {
     QSize Size() const { return size_; }
 
     const QByteArray& Data() const { return data_; }
-    bool Save(const QString& path) const;  // false when the file cannot be written
 
   protected:
     int metric(PaintDeviceMetric metric) const override;

@@ -179,6 +179,9 @@ void TxyGraph::SetUncertainties(const std::vector<double>& ux, const std::vector
 }
 
 void TxyGraph::SetErrorBarStyle(bool shown, bool caps, std::uint32_t colour, int width) {
+    // Only whether the bars show changes what the points hand over; pen and caps are the bars'.
+    if (shown != error_bars_shown_)
+        points_dirty_ = true;
     error_bars_shown_ = shown;
     error_caps_ = caps;
     QPen pen(ToQColor(colour), std::clamp(width, 1, 20), Qt::SolidLine);
@@ -186,7 +189,6 @@ void TxyGraph::SetErrorBarStyle(bool shown, bool caps, std::uint32_t colour, int
         bars->setPen(pen);
         bars->setWhiskerWidth(caps ? std::max(point_size_ * 1.5, 4.0) : 0.0);
     }
-    points_dirty_ = true;
     Redraw();
 }
 

@@ -178,23 +178,6 @@ bool CentredLine(const TXYData& data, std::size_t count, const Centred& c, LineE
     return AllFinite({out.a, out.b});
 }
 
-// Whether the first n x hold at least three distinct values (else the parabola's D is 0;
-// tested directly because rounding can leave a tiny D for two clusters of x).
-bool HasThreeDistinctX(const std::vector<double>& x, std::size_t n) {
-    const double first = x[0];
-    std::size_t i = 1;
-    while (i < n && x[i] == first)
-        ++i;
-    if (i == n)
-        return false;
-    const double second = x[i];
-    for (; i < n; ++i) {
-        if (x[i] != first && x[i] != second)
-            return true;
-    }
-    return false;
-}
-
 // Power sums of the parabola's normal equations (Sx .. Sx4, Sy, Sxy, Sx2y, Syy).
 struct ParabolaSums {
     Wide n = 0, x = 0, x2 = 0, x3 = 0, x4 = 0, y = 0, xy = 0, x2y = 0, yy = 0;
@@ -332,6 +315,16 @@ bool CentredParabola(const TXYData& data, std::size_t count, const Centred& c,
 
 }  // namespace
 
+bool HasDistinctX(const std::vector<double>& x, std::size_t n, int wanted) {
+    double seen[3] = {0, 0, 0};
+    int count = 0;
+    for (std::size_t i = 0; i < n && count < wanted; ++i) {
+        if (std::find(seen, seen + count, x[i]) == seen + count)
+            seen[count++] = x[i];
+    }
+    return count >= wanted;
+}
+
 bool EstimateLine(const TXYData& data, LineEstimate& out) {
     const auto count = static_cast<std::size_t>(data.Count());
     if (count < 3)
@@ -346,7 +339,8 @@ bool EstimateLine(const TXYData& data, LineEstimate& out) {
 
 bool EstimateParabola(const TXYData& data, ParabolaEstimate& out) {
     const auto count = static_cast<std::size_t>(data.Count());
-    if (count < 4 || !HasThreeDistinctX(data.x, count))
+    // Tested directly: rounding can leave a tiny D for two clusters of x.
+    if (count < 4 || !HasDistinctX(data.x, count, 3))
         return false;
     const Centred c = Centre(data, count);
     const bool ok =

@@ -18,6 +18,9 @@ struct LineEstimate {
     bool complete = false;  // da, db and R exist too (R needs y that are not all equal)
 };
 
+// Whether the first n of x hold at least `wanted` (1 to 3) distinct values.
+bool HasDistinctX(const std::vector<double>& x, std::size_t n, int wanted);
+
 // Needs at least three pairs. False, with nothing estimated, when all x are equal or a or b
 // is not finite.
 bool EstimateLine(const TXYData& data, LineEstimate& out);

@@ -16,17 +16,6 @@ namespace {
 using Wide = long double;
 constexpr int kMaxRounds = 20;
 
-// Whether x holds at least `wanted` distinct values (1 to 3) among its first n.
-bool HasDistinctX(const std::vector<double>& x, std::size_t n, int wanted) {
-    double seen[3] = {0, 0, 0};
-    int count = 0;
-    for (std::size_t i = 0; i < n && count < wanted; ++i) {
-        if (std::find(seen, seen + count, x[i]) == seen + count)
-            seen[count++] = x[i];
-    }
-    return count >= wanted;
-}
-
 // The local parameters: of (t, 1) for a line, (t², t, 1) for a parabola, with t = x - xc
 // and v = y - yc; of x alone for the origin line, which is not shifted.
 struct Local {
@@ -311,8 +300,10 @@ class WeightedFit {
     void Finish(const Local& l, const Sums& s, FitEstimate& out) {
         Wide chi2 = 0, squares = 0;
         const bool weighted = uy_ != nullptr || ux_ != nullptr;
-        if (weighted)
-            SetWeights(l, ux_ != nullptr, false);
+        // With x uncertainties the weights follow the final slope; with y ones alone they
+        // are those the estimate was made with.
+        if (ux_ != nullptr)
+            SetWeights(l, true, false);
         for (std::size_t i = 0; i < n_; ++i) {
             const bool origin = model_ == FitModel::kOrigin;
             const double t = origin ? x_[i] : x_[i] - xc_;

@@ -178,18 +178,10 @@ void WriteKey(IniFile& ini, const Key& key, const TConfig& config) {
 }
 
 // The file's text, "" for a missing file; throws when the file is there but unreadable.
-std::string ReadWholeFile(const std::filesystem::path& file) {
-    std::error_code error;
-    std::filesystem::file_status status = std::filesystem::status(file, error);
-    if (status.type() == std::filesystem::file_type::not_found)
-        return std::string();
-    if (error || !std::filesystem::is_regular_file(status))
-        throw std::runtime_error("unreadable");
-    if (std::filesystem::file_size(file) > kMaxFileSize)
-        throw std::runtime_error("too large");
+std::string ReadWholeFile(const std::string& path) {
     std::string text;
-    if (ReadRegularFile(platform::Utf8Path(file), text) != ReadFailure::kNone)
-        throw std::runtime_error("cannot read");
+    if (!ReadSettingsText(path, text))
+        throw std::runtime_error("unreadable");
     return text;
 }
 
@@ -201,9 +193,24 @@ void ReplaceFile(const std::filesystem::path& file, const std::string& text) {
 
 }  // namespace
 
+bool ReadSettingsText(const std::string& path, std::string& text) {
+    text.clear();
+    std::error_code error;
+    const std::filesystem::path file = platform::NativePath(path);
+    std::filesystem::file_status status = std::filesystem::status(file, error);
+    if (status.type() == std::filesystem::file_type::not_found)
+        return true;
+    if (error || !std::filesystem::is_regular_file(status))
+        return false;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (error || size > kMaxFileSize)
+        return false;
+    return ReadRegularFile(path, text) == ReadFailure::kNone;
+}
+
 TConfig LoadConfig(const std::string& path) {
     try {
-        IniFile ini(ReadWholeFile(platform::NativePath(path)));
+        IniFile ini(ReadWholeFile(path));
         const TConfig defaults;
         TConfig config;
         for (const Key& key : kKeys)
@@ -218,7 +225,7 @@ TConfig LoadConfig(const std::string& path) {
 void SaveConfig(const TConfig& config, const std::string& path) {
     try {
         const std::filesystem::path file = platform::NativePath(path);
-        IniFile ini(ReadWholeFile(file));
+        IniFile ini(ReadWholeFile(path));
         for (const Key& key : kKeys)
             WriteKey(ini, key, config);
         ReplaceFile(file, ini.Text());

@@ -16,6 +16,11 @@ namespace mirax {
 // "Próba odczytu konfiguracji programu z pliku <path> nie powiodła się.".
 TConfig LoadConfig(const std::string& path);
 
+// The settings file's whole text, "" for a missing file; false when it is there but is no
+// regular file, is far larger than a settings file, or cannot be read. The recent files'
+// section is read and written through it too.
+bool ReadSettingsText(const std::string& path, std::string& text);
+
 // Writes every key of `config` into the file at `path`: keys already there are replaced
 // in place, every other line stays, a new file is laid out in the fixed key order. The
 // text goes to a temporary file beside it that then replaces the old one, so a failed

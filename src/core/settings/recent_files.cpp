@@ -2,15 +2,12 @@
 #include "core/settings/recent_files.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <filesystem>
 #include <string>
-#include <system_error>
 #include <utility>
 
 #include "core/error.h"
 #include "core/io/file_bytes.h"
-#include "core/io/platform_file.h"
+#include "core/settings/config_file.h"
 #include "core/settings/ini_file.h"
 
 namespace mirax {
@@ -18,27 +15,9 @@ namespace mirax {
 namespace {
 
 constexpr const char* kSection = "recent";
-// A settings file is a few kilobytes; anything far larger is not one and is not read.
-constexpr std::uintmax_t kMaxFileSize = 16u << 20;
 
 std::string KeyName(std::size_t i) {
     return "file" + std::to_string(i + 1);
-}
-
-// The file's text; "" for a missing file, false when it is there but cannot be read.
-bool ReadSettingsText(const std::string& path, std::string& text) {
-    text.clear();
-    std::error_code error;
-    const std::filesystem::path file = platform::NativePath(path);
-    std::filesystem::file_status status = std::filesystem::status(file, error);
-    if (status.type() == std::filesystem::file_type::not_found)
-        return true;
-    if (error || !std::filesystem::is_regular_file(status))
-        return false;
-    std::uintmax_t size = std::filesystem::file_size(file, error);
-    if (error || size > kMaxFileSize)
-        return false;
-    return ReadRegularFile(path, text) == ReadFailure::kNone;
 }
 
 }  // namespace

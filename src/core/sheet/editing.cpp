@@ -6,6 +6,7 @@
 #include <limits>
 #include <vector>
 
+#include "core/sheet/column_links.h"
 #include "core/sheet/transformations.h"
 #include "core/sheet/undo_history.h"
 
@@ -20,7 +21,12 @@ bool HeaderCellEditable(const TDataSheet& sheet, int c, int header_row) {
     return c >= 1 && c < sheet.ColCount() && header_row >= kHeaderName && header_row < kHeaderRows;
 }
 
-void EndDataEdit(TDataSheet& sheet, int c, int r, std::string_view text) {
+namespace {
+
+// EndDataEdit with the links of the sheet's records given, read once by a caller that edits
+// many cells without changing a record; null reads them when something depends on c.
+void EditDataCell(TDataSheet& sheet, int c, int r, std::string_view text,
+                  const ColumnLinks* links) {
     if (!DataCellEditable(sheet, c, r))
         return;
     const std::string previous = sheet.GetText(c, r);
@@ -35,7 +41,17 @@ void EndDataEdit(TDataSheet& sheet, int c, int r, std::string_view text) {
         sheet.SetRowActive(r, false);
     }
     sheet.SetText(c, r, text);
-    PropagateChange(sheet, c, r, true);
+    if (links) {
+        PropagateChange(sheet, *links, c, r, true);
+    } else {
+        PropagateChange(sheet, c, r, true);
+    }
+}
+
+}  // namespace
+
+void EndDataEdit(TDataSheet& sheet, int c, int r, std::string_view text) {
+    EditDataCell(sheet, c, r, text, nullptr);
 }
 
 void ClearCellBlock(TDataSheet& sheet, int left, int top, int right, int bottom) {
@@ -44,13 +60,14 @@ void ClearCellBlock(TDataSheet& sheet, int left, int top, int right, int bottom)
     right = std::min(right, sheet.ColCount() - 1);
     bottom = std::min(bottom, sheet.RowCount() - 1);
     SheetCommand command(sheet, "czyszczenie komórek");
+    const ColumnLinks links(sheet);  // emptying cells changes no record
     for (int c = left; c <= right; ++c) {
         if (IsDerivedCode(sheet.Record(c).code) || !sheet.HasData(c))
             continue;
         // Rows past the last filled one are empty already.
         for (int r = std::min(bottom, sheet.LastFilledRow(c)); r >= top; --r) {
             if (!sheet.IsEmpty(c, r))
-                EndDataEdit(sheet, c, r, "");
+                EditDataCell(sheet, c, r, "", &links);
         }
     }
 }

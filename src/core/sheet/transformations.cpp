@@ -88,18 +88,6 @@ double SourceUncertainty(const TDataSheet& sheet, int column, int r, bool has) {
     return has ? CellUncertainty(sheet, column, r) : 0.0;
 }
 
-// Stores u for cell (c, r), or the reason there is none. A NaN source uncertainty reaches the
-// result as NaN: the source's own gap.
-void StoreResultUncertainty(TDataSheet& sheet, int c, int r, double u) {
-    if (std::isnan(u)) {
-        sheet.StoreUncertainty(c, r, kNaN, UncertaintyGap::kSourceMissing);
-    } else if (!std::isfinite(u)) {
-        sheet.StoreUncertainty(c, r, kNaN, UncertaintyGap::kNotFinite);
-    } else {
-        sheet.StoreUncertainty(c, r, u);
-    }
-}
-
 void StoreGap(TDataSheet& sheet, int c, int r, UncertaintyGap gap) {
     sheet.StoreUncertainty(c, r, kNaN, gap);
 }
@@ -124,6 +112,13 @@ void SetResultUncertainty(RowResult& result, double u) {
     } else {
         result.u = u;
     }
+}
+
+// Stores u for cell (c, r), or the reason there is none, as SetResultUncertainty decides.
+void StoreResultUncertainty(TDataSheet& sheet, int c, int r, double u) {
+    RowResult result;
+    SetResultUncertainty(result, u);
+    sheet.StoreUncertainty(c, r, result.u, result.gap);
 }
 
 RowResult ValueResult(std::optional<double> value) {
