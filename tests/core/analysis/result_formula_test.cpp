@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "../comma_locale.h"
+
 namespace mirax {
 namespace {
 
@@ -32,6 +34,16 @@ TEST(ResultFormulaTest, GravityFromThePendulumSlope) {
               "g = ( 9.736 +/- 0.054 ) m/s^2");
     EXPECT_EQ(EvaluateResult("g = 4*pi^2/a", Pendulum(), kConstants).text,
               "g = ( 9.736 +/- 0.054 )");
+}
+
+TEST(ResultFormulaTest, NumbersKeepTheirDecimalPointUnderADecimalCommaLocale) {
+    testing::CommaLocale comma;  // the user's Polish locale, which Qt sets
+    if (!comma.Active())
+        GTEST_SKIP() << "no locale with a decimal comma is installed";
+    const TResult result = EvaluateResult("x = 2.5*g", Pendulum(), kConstants);
+    comma.Restore();
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_DOUBLE_EQ(result.value.value, 2.5 * 9.80665);
 }
 
 TEST(ResultFormulaTest, PropagatesThroughTheFullCovariance) {

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../comma_locale.h"
 #include "core/settings/number_text.h"
 
 namespace mirax {
@@ -133,26 +134,12 @@ TEST(FormatFloatTextTest, KeepsWhatAHundredCharacterBufferHolds) {
 }
 
 TEST(FormatFloatTextTest, DecimalPointDoesNotFollowTheLocale) {
-    const char* previous = std::setlocale(LC_NUMERIC, nullptr);
-    const std::string saved = previous != nullptr ? previous : "C";
-    bool comma_locale = false;
-    for (const char* name : {"pl_PL.UTF-8", "pl_PL.utf8", "de_DE.UTF-8", "fr_FR.UTF-8",
-                             "Polish_Poland.1250", "pl-PL"}) {
-        if (std::setlocale(LC_NUMERIC, name) != nullptr) {
-            char probe[16];
-            std::snprintf(probe, sizeof probe, "%.1f", 0.5);
-            comma_locale = std::string(probe) == "0,5";
-            if (comma_locale)
-                break;
-        }
-    }
-    if (!comma_locale) {
-        std::setlocale(LC_NUMERIC, saved.c_str());
+    testing::CommaLocale comma;
+    if (!comma.Active())
         GTEST_SKIP() << "no locale with a decimal comma is installed";
-    }
     const std::string percent = FormatFloatText(51.6397779494322, "%.2f");
     const std::string scientific = FormatFloatText(1234.5, "%.2e");
-    std::setlocale(LC_NUMERIC, saved.c_str());
+    comma.Restore();
     EXPECT_EQ(percent, "51.64");
     EXPECT_EQ(scientific, "1.23e+03");
 }

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "../comma_locale.h"
+
 namespace mirax {
 namespace {
 
@@ -132,6 +134,19 @@ TEST(ConstantsFileTest, ValueTextsBeginWithTheirNumber) {
             EXPECT_DOUBLE_EQ(*number, *c.number) << c.text;
         }
     }
+}
+
+TEST(ConstantsFileTest, ValuesKeepTheirDecimalPointUnderADecimalCommaLocale) {
+    // The program runs in the user's locale (Qt sets it), a Polish one writing "9,8".
+    testing::CommaLocale comma;
+    if (!comma.Active())
+        GTEST_SKIP() << "no locale with a decimal comma is installed";
+    const std::optional<double> g = ConstantNumber("9.80665 m/s²");
+    const std::optional<double> h = ConstantNumber("6.62607015·10⁻³⁴ J·s");
+    comma.Restore();
+    ASSERT_TRUE(g && h);
+    EXPECT_DOUBLE_EQ(*g, 9.80665);
+    EXPECT_DOUBLE_EQ(*h, 6.62607015e-34);
 }
 
 TEST(ConstantsFileTest, AValueIsExactUncertainOrApproximateByItsMark) {
