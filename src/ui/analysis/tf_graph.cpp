@@ -9,6 +9,7 @@
 #include <QToolButton>
 
 #include <cmath>
+#include <optional>
 
 #include "core/analysis/collect.h"
 #include "core/analysis/residuals.h"
@@ -130,18 +131,19 @@ QString Tf_graph::FitText(FitKind kind) const {
                        : kind == FitKind::kParabola ? parabola_.report
                                                     : origin_.report;
     // The results are those of today's parameters: the sheet may have changed since.
-    bool heading = false;
-    const ConstantSymbols constants = LoadedConstantSymbols();
+    // The constants table is read only for a report that has results: this text is made
+    // again after every change of the followed columns.
+    std::optional<ConstantSymbols> constants;
     for (const auto& [result_kind, definition] : results_) {
         if (result_kind != kind)
             continue;
-        if (!heading) {
+        if (!constants) {
             if (!text.empty() && text.back() != '\n')
                 text += '\n';
             text += "-------------\nWyniki:\n";
-            heading = true;
+            constants = LoadedConstantSymbols();
         }
-        const TResult result = EvaluateResult(definition, *parameters, constants);
+        const TResult result = EvaluateResult(definition, *parameters, *constants);
         text += result.ok ? result.text : definition + ": " + result.error;
         text += "\n";
     }

@@ -307,11 +307,14 @@ void Tf_main::dropEvent(QDropEvent* event) {
     if (files.isEmpty())
         return;
     event->acceptProposedAction();
-    for (const QString& file : files) {
-        Tf_grid* sheet = NewSheet();
-        if (sheet)
-            RunCommand(this, [&] { sheet->LoadFile(file); });
-    }
+    for (const QString& file : files)
+        OpenInNewSheet(file);
+}
+
+void Tf_main::OpenInNewSheet(const QString& file) {
+    Tf_grid* sheet = NewSheet();
+    if (sheet)
+        RunCommand(this, [&] { sheet->LoadFile(file); });
 }
 
 void Tf_main::FormShow() {
@@ -330,10 +333,8 @@ void Tf_main::FormShow() {
             NewSheet();
         return;
     }
-    for (const QString& file : files_to_open_) {
-        Tf_grid* sheet = NewSheet();
-        RunCommand(this, [&] { sheet->LoadFile(file); });
-    }
+    for (const QString& file : files_to_open_)
+        OpenInNewSheet(file);
 }
 
 bool Tf_main::OfferRecovery() {

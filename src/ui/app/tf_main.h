@@ -127,6 +127,8 @@ class Tf_main : public QMainWindow {
     void Tile(bool side_by_side);
     void SetRecentFiles(std::vector<std::string> files);
     void ListRecentFiles();
+    // A file of the command line or of a drop, in a sheet of its own.
+    void OpenInNewSheet(const QString& file);
     // The sheets an earlier run left behind, offered at the start; true when any opened.
     bool OfferRecovery();
 

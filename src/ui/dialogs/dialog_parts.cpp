@@ -16,10 +16,14 @@
 
 namespace mirax::ui {
 
+void ShowRefusal(QWidget* parent, const std::string& text) {
+    Prompter::Current().Message(parent, ToQt(kRefusalTitle), ToQt(text));
+}
+
 bool PassIssues(QWidget* parent, const std::vector<FieldIssue>& issues) {
     for (const FieldIssue& issue : issues) {
         if (issue.kind == FieldIssue::Kind::kRefusal) {
-            Prompter::Current().Message(parent, ToQt(kRefusalTitle), ToQt(issue.text));
+            ShowRefusal(parent, issue.text);
             return false;
         }
         if (!Prompter::Current().Question(parent, ToQt(kQuestionTitle), ToQt(issue.text)))

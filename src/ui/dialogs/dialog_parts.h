@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "core/sheet/data_sheet.h"
@@ -22,6 +23,9 @@ namespace mirax::ui {
 // "Popraw się!" and fails; a question is asked in a Yes/No box titled "Pytanie" and fails on
 // No. True when every finding was passed (none, or only questions answered Yes).
 bool PassIssues(QWidget* parent, const std::vector<FieldIssue>& issues);
+
+// A refusal of a dialog's fields or of a command, in the box titled "Popraw się!".
+void ShowRefusal(QWidget* parent, const std::string& text);
 
 QPushButton* NewButton(QWidget* parent, const QString& text, const char* name);
 QLineEdit* NewEdit(QWidget* parent, const char* name, const QString& text = QString());

@@ -31,10 +31,6 @@ QString NumberText(double value) {
     return QString::number(value, 'g', 12);
 }
 
-void Refuse(QWidget* parent, const std::string& text) {
-    Prompter::Current().Message(parent, ToQt(kRefusalTitle), ToQt(text));
-}
-
 }  // namespace
 
 Tf_uncert::Tf_uncert(QWidget* parent, const TDataSheet& sheet, int c)
@@ -168,7 +164,7 @@ void Tf_uncert::btn_okClick() {
     if (!problem && kind == UncertaintyKind::kColumn)
         problem = CheckUncertaintyColumn(sheet_, column_, ChosenColumn(cbx_column_, columns_));
     if (problem) {
-        Refuse(this, *problem);
+        ShowRefusal(this, *problem);
         return;
     }
     accept();

@@ -11,6 +11,7 @@
 #include "core/sheet/undo_history.h"
 #include "ui/app/error_display.h"
 #include "ui/app/prompter.h"
+#include "ui/dialogs/dialog_parts.h"
 #include "ui/dialogs/tf_getname.h"
 #include "ui/dialogs/tf_morph_deriv.h"
 #include "ui/dialogs/tf_morph_komb.h"
@@ -139,9 +140,7 @@ void Tf_grid::RunMorph(Morph command, int preselected) {
 
 void Tf_grid::UncertaintyOfColumn(int c) {
     if (std::optional<std::string> problem = CheckColumnTakesUncertainty(*sheet_, c)) {
-        Prompter::Current().Message(this,
-                                    QString::fromUtf8(kRefusalTitle.data(), kRefusalTitle.size()),
-                                    QString::fromStdString(*problem));
+        ShowRefusal(this, *problem);
         return;
     }
     std::optional<UncertaintyRule> rule = Tf_uncert::Run(this, *sheet_, c);
